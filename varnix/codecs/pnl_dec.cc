@@ -644,6 +644,13 @@ int panel_dec_sramsetupdata(int mode, unsigned char *mi, unsigned o, unsigned ch
         return static_cast<int>(size);
     }
     if (mode == RD_DATA) {
+        // The answer goes behind the request's twelve bytes, in a buffer
+        // of a panel query's size: a read of more than fits is refused.
+        if (12 + size > static_cast<unsigned>(PNL_QUERY_SIZE)) {
+            Log_Output(3, LOGMOD_PANEL_DEC_SRAMSETUPDATA,
+                       "panel_dec_sramsetupdata: data size [%u] beyond a read's answer.", size);
+            return 0;
+        }
         *f = head(item)->flags;
         memcpy(d + 6, item + 3 + off, size);
         return static_cast<int>(size);

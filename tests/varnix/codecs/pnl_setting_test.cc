@@ -2,6 +2,7 @@
 // access function.
 #include "tests/varnix/support/codec_kit.h"
 #include "varnix/menutree/engsetup/menu_engsetup_v02.h"
+#include "varnix/menutree/menu_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,38 @@ TEST_F(PanelSetting, TallyHooksAndSilentRefusals)
     EXPECT_EQ(KeySSRecallMode[14], 1);
     EXPECT_EQ(IsKeySSRecallMode[14], 1);
     EXPECT_EQ(write(10, 0x1059, {8, 0, 1}), 0);
+}
+
+// The SRAM setup data (menu operation group, command 0): offset and size
+// big-endian behind the command, then the bytes. A read's answer goes
+// behind the request's twelve bytes, in a buffer of a panel query's size.
+TEST_F(PanelSetting, SramSetupReadsFitAQuery)
+{
+    Bytes values{0x00, 0x10, 0x00, 16};
+    for (unsigned char v = 1; v <= 16; v++)
+        values.push_back(v);
+    ASSERT_EQ(write(PNL_GRP_MENUOPE, 0x0000, values), MIF_NEEDSEND);
+    struct Case {
+        unsigned size;
+        int answered; // bytes the read answers
+    };
+    const unsigned most = static_cast<unsigned>(PNL_QUERY_SIZE) - 12;
+    for (const Case c : {Case{16, 16}, Case{most, static_cast<int>(most)}, Case{most + 1, 0}, Case{0x0800, 0}}) {
+        SCOPED_TRACE(c.size);
+        // The query's buffer, and behind it a guard that no read may reach.
+        Bytes q = pnl(PNL_GRP_MENUOPE, 0x0000,
+                      {0x00, 0x10, static_cast<unsigned char>(c.size >> 8), static_cast<unsigned char>(c.size)});
+        q.resize(PNL_QUERY_SIZE, 0);
+        q.resize(PNL_QUERY_SIZE + 2048, 0xEE);
+        panel_bridgefunc_bufaccess(RD_DATA, q.data());
+        EXPECT_EQ((q[2] << 8 | q[3]) - 8, c.answered);
+        for (size_t i = PNL_QUERY_SIZE; i < q.size(); i++)
+            ASSERT_EQ(q[i], 0xEE) << "byte " << i << " behind the query written";
+        if (c.answered > 0) {
+            EXPECT_EQ(q[12], 1);
+            EXPECT_EQ(q[12 + 15], 16);
+        }
+    }
 }
 
 TEST_F(PanelSetting, ShortMessagesAreRefused)
