@@ -16,6 +16,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -541,12 +542,16 @@ void Sim::run()
         auto until = pfd1 >= 0 ? now + std::chrono::milliseconds(200) : next_dial;
         if (fields && rate > 0 && pfd0 >= 0 && next_field < until)
             until = next_field;
-        long wait_ms = std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count();
-        if (wait_ms < 0)
-            wait_ms = 0;
-        if (wait_ms > 200)
-            wait_ms = 200;
-        poll(pf, static_cast<nfds_t>(n), static_cast<int>(wait_ms));
+        // To the microsecond: at the quick field rates a period is a
+        // fraction of a millisecond, which a wait in whole milliseconds
+        // would round to none and spin through.
+        long long wait_us = std::chrono::ceil<std::chrono::microseconds>(until - now).count();
+        if (wait_us < 0)
+            wait_us = 0;
+        if (wait_us > 200000)
+            wait_us = 200000;
+        const timespec wait{static_cast<time_t>(wait_us / 1000000), static_cast<long>(wait_us % 1000000) * 1000};
+        ppoll(pf, static_cast<nfds_t>(n), &wait, nullptr);
         if (pf[0].revents & POLLIN) {
             char c[64];
             while (read(wake_pipe_[0], c, sizeof c) > 0) {
