@@ -468,6 +468,7 @@ struct Relay::Impl {
         Clock::time_point probe{};
         std::string from, to; // guarded by mu
         int joined = 0;       // guarded by mu
+        size_t from_at = 0, to_at = 0; // the newest joined connection's start in from and to; guarded by mu
         int live = 0;         // joined pairs still open; guarded by mu
         std::string inject;   // bytes for the newest client; guarded by mu
     };
@@ -604,6 +605,7 @@ struct Relay::Impl {
             return;
         }
         bool mid = !l.held.empty() && l.held.back() != '\n' && l.held.back() != '\r';
+        size_t held = l.held.size();
         Pair p{link, {c, std::move(l.held)}, {t, {}}, mid};
         l.held.clear();
         flush(p.client);
@@ -611,6 +613,8 @@ struct Relay::Impl {
         std::lock_guard<std::mutex> g(mu);
         l.joined++;
         l.live++;
+        l.from_at = l.from.size();
+        l.to_at = l.to.size() - held;
     }
     void run()
     {
@@ -782,6 +786,22 @@ int Relay::joined(size_t link) const
         return 0;
     std::lock_guard<std::mutex> g(impl_->mu);
     return impl_->links[link].joined;
+}
+
+size_t Relay::from_client_joined_at(size_t link) const
+{
+    if (!impl_ || link >= impl_->links.size())
+        return 0;
+    std::lock_guard<std::mutex> g(impl_->mu);
+    return impl_->links[link].from_at;
+}
+
+size_t Relay::to_client_joined_at(size_t link) const
+{
+    if (!impl_ || link >= impl_->links.size())
+        return 0;
+    std::lock_guard<std::mutex> g(impl_->mu);
+    return impl_->links[link].to_at;
 }
 
 bool Relay::send_to_client(size_t link, const std::string &bytes)

@@ -133,6 +133,13 @@ public:
     std::string to_client(size_t link) const;
     // Connections of link i joined to the target so far.
     int joined(size_t link) const;
+    // Where the bytes of link i's newest joined connection begin in
+    // from_client(link) and in to_client(link) (what the target sent on
+    // the connection the relay held for it counts as that connection's);
+    // 0 before any joined. An older connection's bytes that the relay
+    // reads after the join come after it too.
+    size_t from_client_joined_at(size_t link) const;
+    size_t to_client_joined_at(size_t link) const;
     // Hands bytes to the newest client of link i as if the target had sent
     // them (they are recorded in to_client too), after the target's own
     // bytes reach the end of a line; false when no client of the link is

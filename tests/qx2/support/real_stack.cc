@@ -250,6 +250,11 @@ void RealStack::wait_started()
     // after it got the last one. The daemon sends a client's reads to the
     // panel only once its initial read of the panel has gone out, which
     // on a loaded two-core machine has taken well over StartLong.
+    // Only the reads of the connection qx2 holds now count: while that
+    // initial read runs the daemon closes a text client as it accepts it,
+    // and what qx2 sent on such a connection never reached it (qx2 dials
+    // again and sends its start-up sets once more). That connection has
+    // sent its read once the start-up has.
     auto lines_starting = [](const std::string &s, const std::string &head, size_t from = 0) {
         size_t n = 0;
         for (size_t p = s.find(head, from); p != std::string::npos; p = s.find(head, p + 1))
@@ -258,12 +263,16 @@ void RealStack::wait_started()
         return n;
     };
     auto all_answered = [&] {
-        size_t reads = lines_starting(sent(), "add TopMenu\n");
+        size_t reads = lines_starting(sent(), "add TopMenu\n", relay.from_client_joined_at(0));
+        if (reads == 0)
+            return false;
         std::string told = answers();
-        if (lines_starting(told, "TopMenu#") >= reads)
+        size_t told_from = relay.to_client_joined_at(0);
+        if (lines_starting(told, "TopMenu#", told_from) >= reads)
             return true;
         std::lock_guard<std::mutex> g(topmenu_mu_);
-        return topmenu_reads_.size() >= reads && lines_starting(told, "TopMenu#", topmenu_reads_.back()) > 0;
+        return topmenu_reads_.size() >= reads &&
+               lines_starting(told, "TopMenu#", std::max(told_from, topmenu_reads_.back())) > 0;
     };
     if (topmenu_answers_required)
         ASSERT_TRUE(wait_until(all_answered, 3 * StartLong)) << tail(0);
