@@ -43,6 +43,10 @@ constexpr int DotX = 321, DotY = 371, EnterX = 375, EnterY = 371, CloseX = 425, 
 
 // The title bar's page key.
 constexpr int PageKeyX = 40, PageKeyY = 30;
+// Shots after the page key's touch that may show the page jump window
+// before it is taken as kept away: it is drawn on the tick after the
+// touch, which the third shot after the touch shows.
+constexpr int JumpWindowShots = 4;
 
 // Words of captions whose buttons are never touched by the walk: they end
 // the program, change stored data or ask to (a confirmation box).
@@ -376,10 +380,12 @@ bool PageWalk::jump(uint32_t id, PageResult &r)
     };
     size_t from = 0;
     for (int attempt = 1;; attempt++) {
-        if (!open_window(PageKeyX, PageKeyY, xmenu_stack::JumpKeys)) {
+        if (!open_window(PageKeyX, PageKeyY, xmenu_stack::JumpKeys, JumpWindowShots)) {
             // A window a touch opened is in the way: its Close key (value
             // window, keyboard, the page jump window opened for Page Set) or
-            // the No or OK key of a box, then once more.
+            // the No or OK key of a box, then once more, waiting as long as
+            // the window may take (the page key's touch may have been lost
+            // to a busy pass).
             for (auto [x, y] : {std::pair{400 + 175 + 20, 110 + 10 + 15}, std::pair{4 + 718 + 25, 90 + 15 + 15},
                                 std::pair{WinX + CloseX + 20, WinY + CloseY + 15},
                                 std::pair{200 + 210 + 30, 140 + 248 + 15}, std::pair{200 + 155 + 30, 140 + 248 + 15}})
@@ -441,10 +447,44 @@ bool PageWalk::jump(uint32_t id, PageResult &r)
             return false;
         }
     }
-    std::string name;
-    wait_until([&] { return !(name = save_shot(shot_prefix(id))).empty(); }, Long);
+    // The page built in its place: the last page the menu created or
+    // added to its history since, when it is another one (a page that
+    // leads to another in this state of the menu, the off-line macro
+    // editor without its work file, say). Once a shot of another page
+    // shows it, the page will not come.
+    auto built_instead = [&] {
+        const std::string after = qx2_log(from);
+        size_t at = after.find(called);
+        if (at == std::string::npos)
+            return std::string();
+        char own[32];
+        std::snprintf(own, sizeof own, "%Xh", id);
+        std::string last;
+        for (const std::string &line : lines_of(after.substr(at + std::strlen(called))))
+            for (const char *key : {"CreatePage(", " Page: "}) {
+                size_t p = line.find(key);
+                if (p != std::string::npos)
+                    last = line.compare(p + std::strlen(key), std::strlen(own), own) == 0 ? "" : line.substr(p);
+            }
+        return last;
+    };
+    std::string name, instead;
+    wait_until(
+        [&] {
+            name = save_shot("menuss_");
+            if (name.empty())
+                return false;
+            if (name.compare(menu_kit::shot_dir(root).size() + 1, shot_prefix(id).size(), shot_prefix(id)) == 0)
+                return true;
+            unlink(name.c_str());
+            name.clear();
+            instead = built_instead();
+            return !instead.empty();
+        },
+        Long);
     if (name.empty()) {
-        r.problem = "no shot of the page came";
+        r.problem = instead.empty() ? "no shot of the page came"
+                                    : "the menu showed another page for " + typed + " (" + instead + ")";
         return false;
     }
     unlink(name.c_str());

@@ -247,13 +247,21 @@ void XMenuTest::click(int x, int y, int button)
     after_touch();
 }
 
-bool XMenuTest::open_window(int x, int y, const Rect &keys)
+bool XMenuTest::open_window(int x, int y, const Rect &keys, int shots)
 {
     menu_kit::Shot base = shot();
     if (!base)
         return false;
     click(x, y);
-    return shot_until([&](const menu_kit::Shot &s) { return differing(base, s, keys) > 500; }) != nullptr;
+    auto drawn = [&](const menu_kit::Shot &s) { return differing(base, s, keys) > 500; };
+    if (shots <= 0)
+        return shot_until(drawn) != nullptr;
+    for (int n = 0; n < shots; n++) {
+        menu_kit::Shot s = shot();
+        if (s && drawn(s))
+            return true;
+    }
+    return false;
 }
 
 int XMenuTest::differing(const menu_kit::Shot &a, const menu_kit::Shot &b, const Rect &r)

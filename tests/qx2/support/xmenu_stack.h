@@ -108,8 +108,12 @@ protected:
     void before_touch();
     void after_touch();
     // Touches (x, y) to open a pop-up window and waits until its keys
-    // (`keys`) are drawn over the page.
-    bool open_window(int x, int y, const Rect &keys);
+    // (`keys`) are drawn over the page. With `shots` above 0 the window is
+    // taken as not opened when that many shots after the touch was handled
+    // show no keys: a window the touch opens is drawn on the tick after it
+    // (lines_drawn), so one that has not come by then stays away (a box in
+    // the way takes the touch, or the touch was lost).
+    bool open_window(int x, int y, const Rect &keys, int shots = 0);
     // Pixels of r that differ between two shots; -1 without both.
     static int differing(const menu_kit::Shot &a, const menu_kit::Shot &b, const Rect &r);
 
