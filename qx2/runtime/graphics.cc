@@ -7,9 +7,13 @@
 #include "qx2/runtime/settings.h"
 
 #include <SDL/SDL_image.h>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 SDL_Surface *G_BACK_off, *G_BACK_on, *G_BACK_dis, *G_NEXT_off, *G_NEXT_on, *G_NEXT_dis, *G_PRV_off;
 SDL_Surface *G_PRV_on, *G_PG_off, *G_PG_on, *G_TIT_off, *G_TIT_on, *G_TIT_sub_off, *G_TIT_sub_on;
@@ -461,13 +465,44 @@ void load_pattern(int n, const char *text)
     load_into(&G_WipePtn[n], name);
 }
 
+void load_every_pattern()
+{
+    char text[16];
+    for (int n = 0; n < WIPE_PTN_MAX; n++) {
+        std::snprintf(text, sizeof text, "%d", n);
+        load_pattern(n, text);
+    }
+}
+
+// Makes the file the search writes its list into: a file of this process's
+// own beside the scratch file. Menu programs (and the test programs) that
+// load at the same time would otherwise share the scratch file, and one's
+// search would empty the list another is still reading. 0 with its path;
+// -1 (logged) when none could be made.
+int make_list_file(std::string *path)
+{
+    std::string tmpl = panel_path(GL_TempFile) + ".XXXXXX";
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    int fd = mkstemp(buf.data());
+    if (fd < 0) {
+        Log_Output(3, LOGMOD_GRAPHICS, "Can't make the wipe pattern list: [%s] %s", tmpl.c_str(), std::strerror(errno));
+        return -1;
+    }
+    close(fd);
+    *path = buf.data();
+    return 0;
+}
+
 // Reads the list of pattern files that the search wrote, one path relative
-// to "graphics/ptn" a line.
-void load_listed_patterns(const char *list)
+// to "graphics/ptn" a line. -1 (logged) when the list cannot be opened.
+int load_listed_patterns(const char *list)
 {
     FILE *f = std::fopen(list, "r");
-    if (!f)
-        return;
+    if (!f) {
+        Log_Output(3, LOGMOD_GRAPHICS, "Can't read the wipe pattern list: [%s] %s", list, std::strerror(errno));
+        return -1;
+    }
     char line[63];
     while (std::fgets(line, sizeof line, f)) {
         for (char *p = line; *p; p++) {
@@ -486,6 +521,23 @@ void load_listed_patterns(const char *list)
         load_pattern(static_cast<int>(n), line);
     }
     std::fclose(f);
+    return 0;
+}
+
+// The wipe patterns: those the search lists, or every pattern number when
+// the search fails or its list cannot be made or read. The list is removed
+// once read.
+void load_patterns()
+{
+    std::string list;
+    if (make_list_file(&list) != 0) {
+        load_every_pattern();
+        return;
+    }
+    if (ktr_system_args({"/usr/bin/find", "graphics/ptn/", "-fprintf", list, "%P\\n"}) != 0 ||
+        load_listed_patterns(list.c_str()) != 0)
+        load_every_pattern();
+    unlink(list.c_str());
 }
 
 } // namespace
@@ -496,16 +548,7 @@ int LoadGraphics()
 {
     for (int i = 0; i < GraphicsNameCount; i++)
         load_into(GraphicsNames[i].ptr, GraphicsNames[i].name);
-    std::string tmp = panel_path(GL_TempFile);
-    if (ktr_system_args({"/usr/bin/find", "graphics/ptn/", "-fprintf", tmp, "%P\\n"}) != 0) {
-        char text[16];
-        for (int n = 0; n < WIPE_PTN_MAX; n++) {
-            std::snprintf(text, sizeof text, "%d", n);
-            load_pattern(n, text);
-        }
-    } else {
-        load_listed_patterns(tmp.c_str());
-    }
+    load_patterns();
     for (const GraphicsName &d : kDevices)
         load_into(d.ptr, d.name);
     static bool registered = false;
