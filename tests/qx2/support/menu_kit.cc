@@ -133,6 +133,13 @@ std::string data_dir() { return PANEL_BIN_DIR "/../share/qx2"; }
 
 void load_graphics()
 {
+    // The loader's search writes beside the scratch file of its root: a root
+    // of the kit's own, never the board's /var/tmp that every test process
+    // without a root would share. The search is this machine's own find.
+    testsupport::TempRoot root;
+    if (!root.wrap_tool("/usr/bin/find"))
+        std::fprintf(stderr, "menu kit: no find; every wipe pattern number is tried\n");
+    testsupport::ScopedPanelRoot in_root(root.path().c_str());
     char cwd[4096];
     std::string old = getcwd(cwd, sizeof cwd) ? cwd : "/";
     if (chdir(data_dir().c_str()) == 0) {

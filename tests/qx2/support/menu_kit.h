@@ -50,7 +50,8 @@ private:
     SDL_Surface *s_ = nullptr;
 };
 
-// Loads the generated pane pictures of this build.
+// Loads the generated pictures of this build, the search for the wipe
+// patterns running in a root of the kit's own.
 void load_graphics();
 // The folder of the generated fonts and pictures.
 std::string data_dir();
