@@ -337,11 +337,15 @@ TEST_F(EditorSettingsWithDaemon, EditorDataWaitsForVarnixInitialRead)
     expect_start_up_reads(kInitialReadWaitMs);
     ASSERT_TRUE(zek_says("Initializing Done.", kInitialReadWaitMs)) << why();
     EXPECT_NE(vlog().find("pnl_init_read: Panel Initial Read Finished"), std::string::npos) << vlog();
-    int walk_read = panel_index(procsim::panel_group_message(0x1000, {0x81}));
-    ASSERT_GE(walk_read, 0);
+    const Bytes walk = procsim::panel_group_message(0x1000, {0x81});
+    ASSERT_TRUE(testsupport::wait_until([&] { return panel_index(walk) >= 0; }, kWaitMs)) << why();
+    int walk_read = panel_index(walk);
     // The same bytes are Varnix's own read of item 18 in its walk; the
     // editor's read of it (which needs the address) comes only after the walk.
-    std::vector<int> at = panel_indices(from_editor(0x000A, {0x00, 0x08, UNIT_ID, 18}));
+    const Bytes item18 = from_editor(0x000A, {0x00, 0x08, UNIT_ID, 18});
+    ASSERT_TRUE(testsupport::wait_until([&] { return panel_index_from(item18, walk_read + 1) >= 0; }, kWaitMs))
+        << why();
+    std::vector<int> at = panel_indices(item18);
     ASSERT_GE(at.size(), 2u);
     EXPECT_LT(at[0], walk_read);
     EXPECT_GT(at[1], walk_read);

@@ -117,10 +117,10 @@ TEST_F(EventEndToEnd, SwitcherTransitionAndSnapshotReachThePanel)
     ASSERT_TRUE(key(DMK_ENTER));
     ASSERT_TRUE(digits("01000100"));
     ASSERT_TRUE(keys({DMK_SET_IN, DMK_STORE}));
-    ASSERT_TRUE(pump([this] { return sent(0x2008, {0x83, 0x00}).size() >= 2; })) << vlog();
+    const Bytes snapshot = {0x83, 0x00, 0x02, 0, 0, 0, 0, 0x00, 0x03, 0x00, 0x0C};
+    ASSERT_TRUE(pump_until_sent(0x2008, snapshot)) << vlog();
     EXPECT_EQ(sent(0x2008, {0x83, 0x00}),
-              (std::vector<Bytes>{{0x83, 0x00, 0x01, 0, 0, 0, 0, 44, 0x02, 0x00, 0x30},
-                                  {0x83, 0x00, 0x02, 0, 0, 0, 0, 0x00, 0x03, 0x00, 0x0C}}));
+              (std::vector<Bytes>{{0x83, 0x00, 0x01, 0, 0, 0, 0, 44, 0x02, 0x00, 0x30}, snapshot}));
     // Both kept, in the order stored.
     ASSERT_EQ(dm_get_swevtdata(dm())->cnt, 2);
     EXPECT_EQ(dm_get_swevtdata(dm())->swer[0].type, DM_SWEVT_TYP_TRANS);

@@ -65,6 +65,7 @@ TEST_F(CcrEndToEnd, LearnKeepsTheSwitcherSettingsAndRecallGivesThemBack)
     ASSERT_EQ(keycode_get_dlg_step(), DLG_STEP_REEL_CCR_LRN);
     ASSERT_TRUE(key(kEnter)) << vlog();
     ASSERT_TRUE(pump([] { return keycode_get_dlg_step() == DLG_STEP_REEL_CCR_SEL; })) << vlog();
+    ASSERT_TRUE(pump_until_sent(0x200A, {0x00, 0x01, 0x01})) << vlog();
     EXPECT_EQ(sent(0x200A, {0x00, 0x01}), (std::vector<Bytes>{{0x00, 0x01, 0x01}}));
     ASSERT_EQ(dm_chk_ccr_valid(dm(), 1), 1);
     EXPECT_EQ(std::string(reinterpret_cast<const char *>(dm_get_ccr_reel(dm(), 1))), "0001");

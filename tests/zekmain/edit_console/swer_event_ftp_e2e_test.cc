@@ -6,6 +6,7 @@
 // carries the switcher's data-network address.
 #include "tests/zekmain/support/swer_files_kit.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -154,6 +155,15 @@ TEST_F(SwerEventFtpEndToEnd, SnapshotFilesComeFromTheSwitcherOnStoreAndGoBackOnR
     ASSERT_TRUE(run_transfer()) << logs();
     EXPECT_EQ(error_line(), "");
     EXPECT_EQ(keycode_get_dlg_step(), DLG_STEP_SW_EVENT_SEL);
+    // The CPU notes a file put once it has answered it: the transfer may be
+    // done before the note of the last file is there.
+    EXPECT_TRUE(wait_until(
+        [&] {
+            const std::vector<std::string> p = server.cpu.puts();
+            return std::find(p.begin(), p.end(), "ME1_007.SSS") != p.end();
+        },
+        kWaitMs))
+        << logs();
     EXPECT_EQ(server.cpu.puts(), (std::vector<std::string>{"PP_007.SSS", "ME1_007.SSS"})) << logs();
     EXPECT_EQ(read_text(server.tree + "/PROC/PUT/ME1_007.SSS"), me1);
     EXPECT_EQ(read_text(server.tree + "/PROC/PUT/PP_007.SSS"), pp);

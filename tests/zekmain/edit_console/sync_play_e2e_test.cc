@@ -92,6 +92,7 @@ TEST_F(SyncPlayEndToEnd, EndAnswerOpensFrameBumpAndRebasingMovesTheReference)
     ASSERT_TRUE(pump([] { return keycode_get_dlg_mode() == DLG_MODE_FRAME_BUMP; }))
         << "console " << keycode_get_cons_mode() << " dialog " << keycode_get_dlg_mode() << "\n"
         << vlog();
+    ASSERT_TRUE(pump_until_sent(0x2006, {0x80, 0x03, 0x03})) << vlog();
     EXPECT_EQ(count({0x80, 0x03, 0x03}), 1u);
     EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
     EXPECT_EQ(offsets(), (std::map<int, int32_t>{{0, 0}, {1, 4}}));

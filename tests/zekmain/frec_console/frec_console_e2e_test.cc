@@ -53,7 +53,7 @@ TEST_F(FrecEndToEnd, ClipRecordOfFm3UpToTheNameCheck)
     ASSERT_TRUE(pump([] { return keycode_get_dlg_step() == DLG_STEP_CLIP_REC_SRC; })) << vlog();
     ASSERT_TRUE(key(0x1055)) << vlog(); // F3: FM3
     ASSERT_TRUE(pump([] { return keycode_get_dlg_step() == DLG_STEP_CLIP_REC_CLIP; })) << vlog();
-    EXPECT_FALSE(sent(0x200B, {0x00, 0x07, 64}).empty());
+    EXPECT_TRUE(pump_until_sent(0x200B, {0x00, 0x07, 64})) << vlog();
     ASSERT_TRUE(key(0x1053)) << vlog(); // F1: CLIP
     ASSERT_TRUE(pump([] { return keycode_get_dlg_step() == DLG_STEP_CLIP_REC_NAME; })) << vlog();
     EXPECT_STREQ(fm_clip_get_rec_data()->def_name, "CLP1");
@@ -63,6 +63,7 @@ TEST_F(FrecEndToEnd, ClipRecordOfFm3UpToTheNameCheck)
     ASSERT_TRUE(pump([] { return FmClipPreChkStep == 3; })) << vlog();
     Bytes set = {0x80, 0x05, 64, 'C', 'L', 'P', '1'};
     set.resize(3 + 23, 0);
+    ASSERT_TRUE(pump_until_sent(0x200B, set)) << vlog();
     EXPECT_EQ(sent(0x200B, {0x80, 0x05}), std::vector<Bytes>{set});
     EXPECT_EQ(std::string(fm_clip_get_rec_data()->name, 4), "CLP1");
 }
@@ -96,6 +97,7 @@ TEST_F(FrecEndToEnd, FlyPreviewSwitchIsReportedAndStored)
     const int before = lo_get_edt_cnt();
     ASSERT_TRUE(key(0x1054)) << vlog(); // F2: P2
     ASSERT_TRUE(pump([&] { return lo_get_edt_cnt() == before + 1; })) << vlog();
+    ASSERT_TRUE(pump_until_sent(0x2006, {0x88, 0x01})) << vlog();
     EXPECT_EQ(sent(0x2006, {0x88, 0x01}).size(), 1u);
     EXPECT_EQ(live_edit_get_data()->fly.cnt, 1);
     EXPECT_EQ(dm_get_fromsrc(edl_get_edit_str_data()->pDm), 2u);

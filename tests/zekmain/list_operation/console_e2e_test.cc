@@ -4,6 +4,7 @@
 // reports a temporary recorder to the panel.
 #include "tests/zekmain/support/dm_road_kit.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "tests/zekmain/support/lm_kit.h"
@@ -65,13 +66,17 @@ TEST_F(ConsoleEndToEnd, CutStoredFromKeysThenTemporaryRecorderReportedOnce)
     const size_t before = recorder_reports().size();
     keys({DMK_TMP_R, static_cast<uint16_t>(DMK_P1 + 2)});
     ASSERT_TRUE(pump([] { return dm_get_rec(dm_get_cur_dmdata()) == 3; })) << vlog();
-    ASSERT_TRUE(wait_editor([&](const std::vector<EditorMsg> &m) { return reports(m).size() > before; }));
+    const editor_stack::Bytes p3 = {0x80, 0x04, 0x03};
+    ASSERT_TRUE(wait_editor([&](const std::vector<EditorMsg> &m) {
+        const auto r = reports(m);
+        return std::find(r.begin(), r.end(), p3) != r.end();
+    })) << vlog();
     // A further key that changes no recorder: still one report.
     ASSERT_TRUE(key(kDigit[5]));
     ASSERT_TRUE(pump([] { return scrpad_get_cnt(scrpad_get_cur_scrdata()) == 1; }));
     const auto after = recorder_reports();
     ASSERT_EQ(after.size(), before + 1);
-    EXPECT_EQ(after.back(), (editor_stack::Bytes{0x80, 0x04, 0x03}));
+    EXPECT_EQ(after.back(), p3);
 }
 
 } // namespace

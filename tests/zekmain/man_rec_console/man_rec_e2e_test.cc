@@ -85,6 +85,7 @@ TEST_F(ManRecEndToEnd, StatusReportsDecideRecOnOffAndChannelsReachThePanel)
     ASSERT_TRUE(key(kRecOnOff));
     ASSERT_TRUE(pump([] { return ManRecStatus == 0; })) << vlog();
     // The run's data went between 0 and 1; then record on and record off.
+    ASSERT_TRUE(arrived({0x80, 0x08, 5})) << vlog();
     EXPECT_EQ(of(0x8008), (std::vector<Bytes>{{0x80, 0x08, 0}, {0x80, 0x08, 1}, {0x80, 0x08, 4}, {0x80, 0x08, 5}}));
 
     // ALL STOP asks for the stop and leaves the console.

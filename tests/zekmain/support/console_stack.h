@@ -46,6 +46,16 @@ protected:
         return out;
     }
 
+    // Runs the editor until procsim has received a message of aid whose data
+    // begins with prefix. The simulator records a message once it has
+    // answered it, so the editor may already act on the answer while the
+    // record is not there yet: a test waits for the message it expects
+    // before it counts or compares what procsim received.
+    bool pump_until_sent(uint16_t aid, const editor_stack::Bytes &prefix)
+    {
+        return pump([&] { return !sent(aid, prefix).empty(); });
+    }
+
     lm_kit::List list_{512};
 
 private:
