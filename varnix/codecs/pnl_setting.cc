@@ -7,6 +7,7 @@
 #include "common/framing.h"
 #include "varnix/core/log.h"
 #include "varnix/menutree/engsetup/menu_engsetup_v02.h"
+#include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/codec_needs.h"
 
 #include <cstdio>
@@ -123,6 +124,17 @@ int run(const Setting &s, int mode, unsigned char *mirror, unsigned offset, unsi
     if (!(s.workcopy && mode == WR_DATA) && msg_total(d) < need) {
         Log_Output(3, s.module, "%s: message of [%d] bytes, [%d] needed.", s.name, msg_total(d), need);
         return 0;
+    }
+    if (mode == RD_DATA) {
+        // The answer goes into the request's own buffer, of a panel
+        // query's size: an item longer than fits there is not read.
+        int end = 0;
+        for (int i = 0; i < s.nfld; i++)
+            end = end > fend(s.fld[i]) ? end : fend(s.fld[i]);
+        if (end > PNL_QUERY_SIZE) {
+            Log_Output(3, s.module, "%s: answer of [%d] bytes beyond a read's [%d].", s.name, end, PNL_QUERY_SIZE);
+            return 0;
+        }
     }
     int idx[3] = {};
     long pos = locate(s, d, offset, idx);

@@ -223,6 +223,21 @@ TEST_F(PanelSetting, SramSetupReadsFitAQuery)
     }
 }
 
+// A router snapshot register's contents (2,048 bytes) do not fit a read's
+// answer in a panel query's buffer: the read is refused and writes nothing
+// behind the query; a short item of the same table still reads.
+TEST_F(PanelSetting, ItemsLongerThanAQueryAreNotRead)
+{
+    Bytes q = pnl(PNL_GRP_RTR_SNAPSHOT, 0x0002, {0x00, 0x01, 0x01});
+    const size_t asked = q.size();
+    q.resize(PNL_QUERY_SIZE, 0);
+    q.resize(PNL_QUERY_SIZE + 4096, 0xEE);
+    EXPECT_EQ(panel_bridgefunc_bufaccess(RD_DATA, q.data()), 0);
+    EXPECT_EQ(static_cast<size_t>(q[2] << 8 | q[3]) + 4, asked);
+    for (size_t i = PNL_QUERY_SIZE; i < q.size(); i++)
+        ASSERT_EQ(q[i], 0xEE) << "byte " << i << " behind the query written";
+}
+
 TEST_F(PanelSetting, ShortMessagesAreRefused)
 {
     uint32_t base = row_offset(Pnltbl_TallySetup, 0x1100);
