@@ -293,7 +293,7 @@ TEST_F(CommandRoundTrip, ClientThatReadsLateGetsEveryQueuedAnswer)
     char number[16];
     for (size_t i = 0; i < answers; i++) {
         snprintf(number, sizeof number, "%06zu", i);
-        text += std::string("put ") + SyncLine + number + filler + "\n";
+        text.append("put ").append(SyncLine).append(number).append(filler).append("\n");
     }
     text += "read " + Path + "\n";
     ASSERT_TRUE(testsupport::send_all(late, text)) << "Varnix stopped taking the client's lines\n" << log();
