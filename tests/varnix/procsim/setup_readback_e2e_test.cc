@@ -13,12 +13,17 @@ namespace {
 class SetupItemReadBack : public varnix_stack::ClientStack {
 protected:
     // Reads path until the line path#value comes; false (with what came)
-    // when it does not.
+    // when it does not. A read is answered from the switcher mirror, which
+    // holds the item's earlier value until the switcher's report of the
+    // write has come: the row is read again until the value set shows.
     bool reads(const std::string &path, const std::string &value, std::string *seen)
     {
-        say("read " + path);
         std::string got;
-        bool ok = line_seen(fd, got, path + "#" + value);
+        bool ok = false;
+        for (int waited = 0; !ok && waited < testsupport::kWaitMs; waited += 500) {
+            say("read " + path);
+            ok = line_seen(fd, got, path + "#" + value, 500);
+        }
         *seen = got;
         return ok;
     }
