@@ -12,6 +12,7 @@
 #include "varnix/menutree/codec_needs.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/switcher/roots/roots.h"
+#include "varnix/menutree/unit_models.h"
 
 #include <cstdio>
 #include <cstring>
@@ -286,6 +287,10 @@ int info_enc_self_diagnosis(ClientCmdData_t *r, CmdData **)
         return 0;
     }
     SelfDiagnosis_cid[slot] |= 1u << r->cid;
+    // The switchers report no circuit boards of their own: the installer's
+    // settings tell them, to this client, as their notices would.
+    if (slot == 1 || slot == 2)
+        unitmodels_tell_boards(static_cast<int>(slot), r->cid);
     if (slot == 0) {
         pnl_read_self_diagnosis(0);
         return 0;

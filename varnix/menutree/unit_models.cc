@@ -6,6 +6,7 @@
 #include "varnix/core/initinfo.h"
 #include "varnix/core/log.h"
 #include "varnix/core/log_modules.h"
+#include "varnix/core/sendqueue.h"
 #include "varnix/core/subscription.h"
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/swr_system_reads.h"
@@ -160,6 +161,12 @@ const char *family_word(Family f)
 
 bool verb_reads(int c) { return c == CMDID_ADD || c == CMDID_READ || c == CMDID_GET; }
 
+// One board as its line's value: switcher, slot, status, board id.
+void board_text(int s, const Board &b, char *out, size_t size)
+{
+    snprintf(out, size, "%s,%d,%s,%04X", Units[FIRST_SWR + s].name, b.slot, b.status, b.id);
+}
+
 } // namespace
 
 int unitmodels_setting(const char *key, const char *value)
@@ -235,6 +242,25 @@ const char *unitmodels_code_value(int unit)
 }
 
 int unitmodels_board_count(int swr) { return swr == 1 || swr == 2 ? BoardCount[swr - 1] : 0; }
+
+int unitmodels_tell_boards(int swr, int cid)
+{
+    static constexpr char Prefix[] = "INFORMATION@SWR Self Diagnosis Notice@Circuit Board ID#";
+    if (swr < 1 || swr > 2 || cid < 0 || cid >= 32)
+        return 0;
+    int told = 0;
+    for (int i = 0; i < BoardCount[swr - 1]; i++) {
+        char line[sizeof Prefix + 32];
+        memcpy(line, Prefix, sizeof Prefix);
+        board_text(swr - 1, Boards[swr - 1][i], line + sizeof Prefix - 1, sizeof line - (sizeof Prefix - 1));
+        if (queue_client_line(1u << cid, line, "\r\n") == 0)
+            break;
+        Log_Output(0, MOD_INSTALL, "unitmodels_tell_boards: added data [%s] for client[%d] to ClientSendQueue.",
+                   line, cid);
+        told++;
+    }
+    return told;
+}
 
 int sys_enc_modelcodeid(ClientCmdData_t *r, CmdData **)
 {
@@ -322,9 +348,7 @@ int sys_dec_circuitboardid(Clientdmb *, ClientReqDataQueue_t *entry, char *value
     // One line per board; the value keeps the last, so that a read ends.
     for (int s = 0; s < 2; s++)
         for (int i = 0; i < BoardCount[s]; i++) {
-            const Board &b = Boards[s][i];
-            snprintf(value, static_cast<size_t>(size), "%s,%d,%s,%04X", Units[FIRST_SWR + s].name, b.slot, b.status,
-                     b.id);
+            board_text(s, Boards[s][i], value, static_cast<size_t>(size));
             sys_queue_list_line(entry, value);
         }
     return 1;

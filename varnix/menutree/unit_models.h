@@ -12,8 +12,10 @@
 // They are served on "Engineering Setup@System@Install@License@Model Code
 // ID@<unit>" (the unit name, ",", the code: "SWR1,KTR6444G") and on
 // "INFORMATION@SWR Self Diagnosis Notice@Circuit Board ID" (one line per
-// board: switcher, slot, status, board id: "SWR1,10,OK,0000"). They never
-// change while the daemon runs.
+// board: switcher, slot, status, board id: "SWR1,10,OK,0000"). A client
+// that asks for a switcher's self-diagnosis notices is told that
+// switcher's boards in the same lines, as the switcher's own circuit-board
+// notices would give them. They never change while the daemon runs.
 #pragma once
 
 #include "varnix/core/cmdtree.h"
@@ -41,6 +43,10 @@ void unitmodels_reset();
 const char *unitmodels_code_value(int unit);
 // The number of boards served for switcher 1 or 2.
 int unitmodels_board_count(int swr);
+// Queues the Circuit Board ID notice lines of switcher swr (1 or 2) for
+// text client cid (0-31), one per board of its settings. The number of
+// lines queued (0 without boards, or for another switcher or client).
+int unitmodels_tell_boards(int swr, int cid);
 
 // The rows below "License@Model Code ID" and the root "INFORMATION".
 extern const CmdString_t ModelCodeID_tbl[];

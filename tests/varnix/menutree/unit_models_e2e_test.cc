@@ -67,6 +67,7 @@ TEST_F(UnitModelRows, SettingsTheDaemonDoesNotKnowAreRefusedByTheirKey)
     for (const char *u : {"SWR2", "VQE2"})
         say("add " + MC + u);
     say("add " + CB);
+    say("put Info@Self Diagnosis Notice@SWR1#true");
     // The rows are told in one pass, in the order they were asked: once
     // the last has come, any line of the refused ones would be there.
     say("add " + MC + "SWR1");
@@ -75,6 +76,25 @@ TEST_F(UnitModelRows, SettingsTheDaemonDoesNotKnowAreRefusedByTheirKey)
     EXPECT_TRUE(lines_with(MC + "VQE2").empty()) << acc;
     EXPECT_TRUE(lines_with(CB).empty()) << acc;
     EXPECT_TRUE(lines_with(MC + "VQE3").empty()) << acc;
+}
+
+// The menu asks for each switcher's self-diagnosis notices at start: the
+// notices begin with the switcher's boards from the settings, each
+// switcher's to the client that asked for that switcher.
+TEST_F(UnitModelRows, ASwitchersSelfDiagnosisNoticesBeginWithItsBoards)
+{
+    procsim::Options o;
+    start(o);
+    say("put Info@Self Diagnosis Notice@SWR1#true");
+    for (const char *slot : {",10,OK,0000", ",9,OK,0000", ",13,OK,0000", ",11,OK,0000"})
+        EXPECT_TRUE(line(CB + "#SWR1" + slot)) << acc << log();
+    // The round trip after them: had the other switcher's boards come,
+    // they would be here.
+    ASSERT_TRUE(sync(fd, acc)) << log();
+    EXPECT_TRUE(lines_with(CB + "#SWR2").empty()) << acc;
+    say("put Info@Self Diagnosis Notice@SWR2#true");
+    for (const char *slot : {",10,OK,0000", ",9,OK,0000", ",13,OK,0000", ",11,OK,0000"})
+        EXPECT_TRUE(line(CB + "#SWR2" + slot)) << acc << log();
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 #include "tests/varnix/support/panel_stack.h"
 #include "tests/varnix/support/xfer_kit.h"
 #include "varnix/core/initinfo.h"
+#include "varnix/core/selfdiag.h"
 #include "varnix/core/subscription.h"
 #include "varnix/menutree/unit_models.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,7 @@ protected:
     {
         for (int c = 0; c < 4; c++)
             remove_client_subscriptions(c);
+        memset(SelfDiagnosis_cid, 0, sizeof SelfDiagnosis_cid);
         unitmodels_reset();
         Fixture::TearDown();
     }
@@ -208,6 +211,74 @@ TEST_F(UnitModels, ABoardListHoldsAtMostThirtyTwoBoards)
     setting("CircuitBoardsSWR1=" + list + "99:OK");
     EXPECT_EQ(unitmodels_check(), 1);
     EXPECT_EQ(unitmodels_board_count(1), 0);
+}
+
+// A client that asks for a switcher's self-diagnosis notices is told that
+// switcher's boards at once, in the lines of the switcher's own notices;
+// the other units' rows, a "false" and a switcher without a (good) board
+// list tell none.
+TEST_F(UnitModels, ASwitchersNoticesBeginWithItsBoards)
+{
+    const std::string N = CB + "#";
+    const std::vector<std::string> swr1 = {N + "SWR1,10,OK,0000", N + "SWR1,9,OK,0000", N + "SWR1,13,OK,0000",
+                                           N + "SWR1,11,EMPTY,0012"};
+    struct Case {
+        const char *name;
+        const char *swr1; // the settings (null: no line)
+        const char *swr2;
+        const char *line;  // what client 2 sends
+        std::vector<std::string> told;
+    } cases[] = {
+        {"switcher 1", "10:OK 9:OK 13:OK 11:EMPTY:0012", "5:NG", "put Info@Self Diagnosis Notice@SWR1#true", swr1},
+        {"switcher 2", "10:OK 9:OK 13:OK 11:EMPTY:0012", "5:NG:00a1, 4:OK",
+         "set Info@Self Diagnosis Notice@SWR2#true", {N + "SWR2,5,NG,00A1", N + "SWR2,4,OK,0000"}},
+        {"switcher 2 without boards", "10:OK", nullptr, "put Info@Self Diagnosis Notice@SWR2#true", {}},
+        {"no settings", nullptr, nullptr, "put Info@Self Diagnosis Notice@SWR1#true", {}},
+        {"refused list", "10:MAYBE", "5:OK", "put Info@Self Diagnosis Notice@SWR1#true", {}},
+        {"false", "10:OK", "5:OK", "put Info@Self Diagnosis Notice@SWR1#false", {}},
+        {"panel", "10:OK", "5:OK", "put Info@Self Diagnosis Notice@PNL#true", {}},
+        {"effects processor", "10:OK", "5:OK", "put Info@Self Diagnosis Notice@VQE1#true", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        unitmodels_reset();
+        memset(SelfDiagnosis_cid, 0, sizeof SelfDiagnosis_cid);
+        if (c.swr1)
+            setting(std::string("CircuitBoardsSWR1=") + c.swr1);
+        if (c.swr2)
+            setting(std::string("CircuitBoardsSWR2=") + c.swr2);
+        unitmodels_check();
+        EXPECT_EQ(command(c.line, 2), 0) << log();
+        EXPECT_EQ(panel_stack::lines(2), c.told);
+        // Only the client that asked is told, and no later pass tells
+        // them again.
+        EXPECT_TRUE(panel_stack::lines(0).empty());
+        EXPECT_TRUE(tally(2).empty());
+    }
+}
+
+TEST_F(UnitModels, EachRegistrationTellsTheBoardsAgain)
+{
+    setting("CircuitBoardsSWR1=10:OK 9:NG");
+    ASSERT_EQ(unitmodels_check(), 0);
+    const std::vector<std::string> told = {CB + "#SWR1,10,OK,0000", CB + "#SWR1,9,NG,0000"};
+    // Both switchers' notices asked by one client, SWR1 by another, then
+    // asked again (the menu's refresh): each time told.
+    EXPECT_EQ(command("put Info@Self Diagnosis Notice@SWR1#true", 1), 0);
+    EXPECT_EQ(command("put Info@Self Diagnosis Notice@SWR2#true", 1), 0);
+    EXPECT_EQ(command("put Info@Self Diagnosis Notice@SWR1#true", 3), 0);
+    EXPECT_EQ(panel_stack::lines(1), told);
+    EXPECT_EQ(panel_stack::lines(3), told);
+    EXPECT_EQ(SelfDiagnosis_cid[1], (1u << 1) | (1u << 3));
+    EXPECT_EQ(command("put Info@Self Diagnosis Notice@SWR1#true", 1), 0);
+    EXPECT_EQ(panel_stack::lines(1), told);
+    // Out of the daemon's clients or switchers: nothing.
+    EXPECT_EQ(unitmodels_tell_boards(1, 32), 0);
+    EXPECT_EQ(unitmodels_tell_boards(1, -1), 0);
+    EXPECT_EQ(unitmodels_tell_boards(0, 1), 0);
+    EXPECT_EQ(unitmodels_tell_boards(3, 1), 0);
+    EXPECT_EQ(unitmodels_tell_boards(1, 1), 2);
+    EXPECT_EQ(panel_stack::lines(1), told);
 }
 
 } // namespace
