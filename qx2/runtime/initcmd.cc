@@ -367,7 +367,7 @@ int DeathCommand2()
         Net_SendCommandFormat("remove Info@Auto Load@Data Exist@%s", d);
     for (const char *d : kProcessorNames)
         Net_SendCommandFormat("remove Info@Auto Load@Start@%s", d);
-    for (const char *d : {"PNL", "SWR1", "SWR2", "VQE1", "VQE2", "VQE3", "VQE4"})
+    for (const char *d : SelfDiagUnits)
         Net_SendCommandFormat("put Info@Self Diagnosis Notice@%s#false", d);
     return 0;
 }

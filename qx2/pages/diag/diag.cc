@@ -2,6 +2,7 @@
 #include "qx2/pages/diag/diag.h"
 
 #include "qx2/runtime/dispatch.h"
+#include "qx2/runtime/net.h"
 #include "qx2/runtime/text.h"
 
 #include <cstdlib>
@@ -70,6 +71,8 @@ int SelfDiag_GetStatusDat_VQE(const char *) { return -1; }
 int SelfDiag_GetStatusDat_PNL(int) { return 0; }
 int SelfDiag_Refresh_All()
 {
+    for (const char *unit : SelfDiagUnits)
+        Net_SendCommandFormat("put Info@Self Diagnosis Notice@%s#true", unit);
     SendMessage(0x10000021, 0, 0, 0, 0);
     return 0;
 }

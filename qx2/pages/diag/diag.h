@@ -23,5 +23,11 @@ int SelfDiag_PNL_Tally(const char *item, const char *value);
 int SelfDiag_GetStatusDat_SWR(const char *name);
 int SelfDiag_GetStatusDat_VQE(const char *name);
 int SelfDiag_GetStatusDat_PNL(int n);
+// The units whose self-diagnosis notices the menu takes, by their rows'
+// names ("Info@Self Diagnosis Notice@<unit>").
+inline constexpr const char *SelfDiagUnits[7] = {"PNL", "SWR1", "SWR2", "VQE1", "VQE2", "VQE3", "VQE4"};
+// Asks every unit for its self-diagnosis notices again (the daemon then
+// asks the processors for their data and tells the switchers' circuit
+// boards), then sends the local message 0x10000021.
 int SelfDiag_Refresh_All();
 int ServicePage_IsHidden(uint32_t id);
