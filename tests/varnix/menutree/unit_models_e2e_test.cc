@@ -80,21 +80,26 @@ TEST_F(UnitModelRows, SettingsTheDaemonDoesNotKnowAreRefusedByTheirKey)
 
 // The menu asks for each switcher's self-diagnosis notices at start: the
 // notices begin with the switcher's boards from the settings, each
-// switcher's to the client that asked for that switcher.
+// switcher's to the client that asked for that switcher. (The simulated
+// switchers answer their own board reads too, with every slot "OK" and id
+// 0000: the settings here differ from that in status and id.)
 TEST_F(UnitModelRows, ASwitchersSelfDiagnosisNoticesBeginWithItsBoards)
 {
     procsim::Options o;
-    start(o);
+    start_varnix(testsupport::concat({QuietIni, "CircuitBoardsSWR1=10:OK:00A1 9:EMPTY 13:NG:0013 11:OK:0011\n"
+                                                "CircuitBoardsSWR2=5:EMPTY:0005\n"}),
+                 o);
+    fd = served_client(acc);
+    ASSERT_GE(fd, 0) << log();
     say("put Info@Self Diagnosis Notice@SWR1#true");
-    for (const char *slot : {",10,OK,0000", ",9,OK,0000", ",13,OK,0000", ",11,OK,0000"})
-        EXPECT_TRUE(line(CB + "#SWR1" + slot)) << acc << log();
+    for (const char *board : {"10,OK,00A1", "9,EMPTY,0000", "13,NG,0013", "11,OK,0011"})
+        EXPECT_TRUE(line(CB + "#SWR1," + board)) << acc << log();
     // The round trip after them: had the other switcher's boards come,
     // they would be here.
     ASSERT_TRUE(sync(fd, acc)) << log();
     EXPECT_TRUE(lines_with(CB + "#SWR2").empty()) << acc;
     say("put Info@Self Diagnosis Notice@SWR2#true");
-    for (const char *slot : {",10,OK,0000", ",9,OK,0000", ",13,OK,0000", ",11,OK,0000"})
-        EXPECT_TRUE(line(CB + "#SWR2" + slot)) << acc << log();
+    EXPECT_TRUE(line(CB + "#SWR2,5,EMPTY,0005")) << acc << log();
 }
 
 } // namespace

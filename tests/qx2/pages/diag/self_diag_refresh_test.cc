@@ -6,6 +6,7 @@
 
 #include "qx2/pages/diag/diag.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/page_search.h"
 #include "qx2/runtime/sysconf.h"
 
 #include <gtest/gtest.h>
@@ -79,22 +80,23 @@ TEST_F(SelfDiagRefresh, BoardNoticesSetTheBoardsOfMyFirstSwitcher)
 TEST_F(SelfDiagRefresh, TheDefaultSystemsBoardsOpenTheConverterPages)
 {
     switcher("KTR6444G");
-    // Without boards the converter pages stay shut.
+    // Without boards the converter pages stay shut, and the input page is
+    // the one without converters.
     for (uint32_t id : {0x73320002u, 0x73330006u, 0x73330007u}) {
+        EXPECT_EQ(SearchPageTable_Id(id), 0u) << std::hex << id;
         GL_CreatePage = 0;
         CreatePage(id);
         EXPECT_NE(GL_NowPage, id) << std::hex << id;
     }
-    GL_CreatePage = 0;
-    CreatePage(0x73320000);
-    EXPECT_EQ(GL_NowPage, 0x73320200u);
+    EXPECT_EQ(SearchPageTable_Id(0x73320000), 0x73320200u);
     boards({"SWR1,10,OK,0000", "SWR1,9,OK,0000", "SWR1,13,OK,0000", "SWR1,11,OK,0000"});
-    for (uint32_t id : {0x73320002u, 0x73330006u, 0x73330007u})
+    for (uint32_t id : {0x73320002u, 0x73330006u, 0x73330007u}) {
+        EXPECT_EQ(SearchPageTable_Id(id), id) << std::hex << id;
         open(id);
-    // The input page shows its variant with the second converter board.
-    GL_CreatePage = 0;
-    CreatePage(0x73320000);
-    EXPECT_EQ(GL_NowPage, 0x73320300u);
+    }
+    // With the second converter board the input page has its delay column.
+    EXPECT_EQ(SearchPageTable_Id(0x73320000), 0x73320300u);
+    open(0x73320300);
 }
 
 } // namespace
