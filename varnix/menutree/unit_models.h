@@ -1,6 +1,7 @@
 // The units' model codes and the switchers' circuit boards. The processors
-// report neither, so the installer states them in the daemon's settings
-// file, one key per unit:
+// do not report their model codes, and a switcher tells its boards only in
+// its self-diagnosis answers, so the installer states both in the daemon's
+// settings file, one key per unit:
 //
 //   ModelCodePNL1 .. ModelCodePNL4, ModelCodeSWR1, ModelCodeSWR2,
 //   ModelCodeVQE1 .. ModelCodeVQE4   the code on the unit's plate (KTR6444G)
@@ -14,8 +15,9 @@
 // "INFORMATION@SWR Self Diagnosis Notice@Circuit Board ID" (one line per
 // board: switcher, slot, status, board id: "SWR1,10,OK,0000"). A client
 // that asks for a switcher's self-diagnosis notices is told that
-// switcher's boards in the same lines, as the switcher's own circuit-board
-// notices would give them. They never change while the daemon runs.
+// switcher's boards at once in the same lines, before the switcher's own
+// circuit-board notices answer the reads that the request starts. They
+// never change while the daemon runs.
 #pragma once
 
 #include "varnix/core/cmdtree.h"
