@@ -3,7 +3,9 @@
 // page that joins the page table is walked by the shard of its group; the
 // other shard takes every page the others do not. The banks' second
 // program and the newer frame memory have shards of their own, whose
-// systems run them.
+// systems run them, and so do the pages that only other models of the
+// units offer: each model set's shard walks just those on a system of that
+// model.
 #include "tests/qx2/support/walk_stack.h"
 
 #include "tests/support/support.h"
@@ -416,5 +418,48 @@ class SystemConfigFormatPageWalk : public PageWalk {};
 TEST_F(SystemConfigFormatPageWalk, ReachesEachPage) { walk("system-config-format", system_config_format); }
 class FmemFolderImportPageWalk : public PageWalk {};
 TEST_F(FmemFolderImportPageWalk, ReachesEachPage) { walk("fmem-folder-import", fmem_folder_import_pages); }
+
+// A shard on a system whose units are of one of the simulator's other
+// model sets (procsim --models): the daemon tells the menu those models,
+// and the shard's pages, which the menu offers only on them, must open.
+class ModelPageWalk : public PageWalk {
+protected:
+    explicit ModelPageWalk(const char *models) : models_(models) { offered_here = true; }
+    void sim_options(procsim::Options &o) override { chosen_ = procsim::choose_models(&o, models_); }
+    void walk_models(const char *shard, bool (*in_shard)(uint32_t id))
+    {
+        ASSERT_TRUE(chosen_) << "the simulator has no model set " << models_;
+        walk(shard, in_shard);
+    }
+
+private:
+    const char *models_;
+    bool chosen_ = false;
+};
+// The wide switchers' pages: the colour correctors' Copy/Swap page (2451)
+// and the YUV Clip/RGB Clip pages the YUV Clip tabs of CCR1 and CCR2 lead
+// to (2417.100, 2427.100).
+bool wide_switcher_pages(uint32_t id) { return id == 0x24510000 || id == 0x24170100 || id == 0x24270100; }
+class WideSwitcherPageWalk : public ModelPageWalk {
+protected:
+    WideSwitcherPageWalk() : ModelPageWalk("wide-switcher") {}
+};
+TEST_F(WideSwitcherPageWalk, ReachesEachPage) { walk_models("wide-switcher", wide_switcher_pages); }
+// Simple P/P Re-Entry Assign (7333.8), which the menu offers only while the
+// setup pages address the switcher with the simple P/P bank.
+bool simple_pp_pages(uint32_t id) { return id == 0x73330008; }
+class SimplePpSwitcherPageWalk : public ModelPageWalk {
+protected:
+    SimplePpSwitcherPageWalk() : ModelPageWalk("simple-pp") {}
+};
+TEST_F(SimplePpSwitcherPageWalk, ReachesEachPage) { walk_models("simple-pp", simple_pp_pages); }
+// The Custom Button page of the compact panels (7326.8), in place of the
+// larger panels' one (7326.7).
+bool compact_panel_pages(uint32_t id) { return id == 0x73260008; }
+class CompactPanelPageWalk : public ModelPageWalk {
+protected:
+    CompactPanelPageWalk() : ModelPageWalk("compact-panel") {}
+};
+TEST_F(CompactPanelPageWalk, ReachesEachPage) { walk_models("compact-panel", compact_panel_pages); }
 
 } // namespace

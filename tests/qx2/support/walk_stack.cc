@@ -768,7 +768,7 @@ void PageWalk::walk(const char *shard, bool (*in_shard)(uint32_t id))
             r.walked = true;
             touch_buttons(row->id, r);
         }
-        if (!r.walked && other_system(row->id))
+        if (!r.walked && !offered_here && other_system(row->id))
             r.problem = std::string("needs another system: ") + other_system(row->id)->why;
         else
             EXPECT_TRUE(r.walked) << "page " << hex8(row->id) << ": " << r.problem;

@@ -74,6 +74,10 @@ protected:
     // Walks every page of the page table whose id `in_shard` takes, in
     // table order, and prints the shard's summary.
     void walk(const char *shard, bool (*in_shard)(uint32_t id));
+    // True for a shard whose system is the one that offers each page it
+    // walks (a model set of its own): a page listed as another system's
+    // fails there too when it does not open.
+    bool offered_here = false;
     // How the walk reaches page `id`: the page jump window (jump). A shard
     // whose page opens only through another page's button reaches it so.
     virtual bool reach(uint32_t id, PageResult &r) { return jump(id, r); }
