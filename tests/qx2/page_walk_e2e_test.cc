@@ -363,7 +363,7 @@ class AuxRouterPageWalk : public PageWalk {};
 TEST_F(AuxRouterPageWalk, ReachesEachPage) { walk("aux-router", aux_router_pages); }
 // MP2 Main/Sub Assign (7321.11), Compact Key Module Assign (7321.15), Compact Key Transition Module
 // (7321.25), Vorla Pad Module (7321.10), Xpt Module (7321.12) and Extension Panel (7321.24), which
-// opens only on the panel with extension ports: the walk lists it as a page of another system.
+// opens only on the panel with extension ports, the walked system's.
 bool panel_module_pages(uint32_t id)
 {
     for (uint32_t p : {0x73210011u, 0x73210015u, 0x73210025u, 0x73210010u, 0x73210012u, 0x73210024u})

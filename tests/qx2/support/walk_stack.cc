@@ -30,10 +30,6 @@ namespace {
 
 const testsupport::Relay *CurrentRelay = nullptr;
 
-constexpr const char *kDeviceTypeWhy =
-    "the menu learns the effects processors' device types only from the License Model Code ID rows, which the daemon "
-    "does not serve";
-
 // The page jump window's origin and the places of its keys (40 pixels
 // square, touched at their middle).
 constexpr int WinX = 185, WinY = 90;
@@ -162,62 +158,32 @@ const ListedPage kListed[] = {
     {0, nullptr, nullptr},
 };
 
-// The menu learns the model of each unit (and from it the switcher type,
-// its format converter boards and the effects processors' device types)
-// only from the License Model Code ID rows, which the daemon does not
-// serve. The second program's pages of the banks are walked against a
-// system whose banks run Multi Program 2, the newer frame memory's pages
-// against a system whose switchers report it in their function lists.
+// The units' models reach the menu from the daemon's settings, and the
+// walked system's are the models that offer the most pages. The pages
+// below need units of another model: the shard of that model set walks
+// them (and does not excuse them), the others list them. The format
+// converter pages need the switcher's circuit boards as well. The second
+// program's pages of the banks are walked against a system whose banks
+// run Multi Program 2, the newer frame memory's pages against a system
+// whose switchers report it in their function lists.
+constexpr const char *kBoardsWhy =
+    "the menu learns the switcher's format converter and output boards only from the switcher's Circuit Board ID "
+    "lines, which do not reach it yet";
 const ListedPage kOtherSystem[] = {
-    {0x21170000, "Frame Memory Field Invert of the older frame memory (switcher type 1, 2, 0x10, 0x20, 0x40, 0x80, "
-                 "0x200 or 0x400)",
-     "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"},
-    {0x25170000, "Frame Memory Field Invert (switcher type 1, 2, 0x10, 0x20, 0x40, 0x80, 0x200 or 0x400)",
-     "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"},
-    {0x31210000, "Format converter copy (switcher type 0x40, 0x80 or 0x100)",
-     "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"},
-    {0x73320002, "Output format converter adjust (switcher type 0x40, 0x80 or 0x100 with a format converter board)",
-     "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"},
-    // The switcher's output converter pages (one block).
-    {0x73330006, "Output FC Adjust (switcher type 0x40, 0x80 or 0x100 with a usable FC output)",
-     "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"},
-    {0x73330007, "FC Output Assign (switcher type 0x40 or 0x80 with a usable FC output)",
-     "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"},
+    // The switcher's format converter pages (one block).
+    {0x73320002, "Input FC Adjust (switcher type 0x40, 0x80 or 0x100 with a format converter board)", kBoardsWhy},
+    {0x73330006, "Output FC Adjust (switcher type 0x40, 0x80 or 0x100 with a usable FC output)", kBoardsWhy},
+    {0x73330007, "FC Output Assign (switcher type 0x40 or 0x80 with a usable FC output)", kBoardsWhy},
     {0x73330008, "Simple P/P Re-Entry Assign (switcher type 0x100)",
-     "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"},
-    {0x73210024, "Extension Panel (panel model type 512, the panel with extension ports)",
-     "the menu learns the panel's model type only from the License Model Code ID rows, which the daemon does not "
-     "serve"},
+     "offered only while the setup pages address the simple P/P switcher: the simple-pp shard walks it"},
     {0x73260008, "Custom Button GXN-2444 Button (a reference panel of the GXN-2444 family, panel type 4, 8, 16 or 32)",
-     "the menu learns the panel's model type only from the License Model Code ID rows, which the daemon does not "
-     "serve"},
+     "offered only on the compact panels: the compact-panel shard walks it"},
     {0x24510000, "Colour corrector Copy/Swap of the wide switchers (switcher type 0x200 or 0x400)",
-     "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"},
-    {0x42160000, "Global Effect 3D (effects processors of device type 4 or 8)", kDeviceTypeWhy},
-    {0x42160100, "Global Effect 3D (effects processors of device type 4 or 8)", kDeviceTypeWhy},
-    {0x42160200, "Global Effect 3D (effects processors of device type 4 or 8)", kDeviceTypeWhy},
-    {0x42260000, "Global Effect 3D (effects processors of device type 4 or 8)", kDeviceTypeWhy},
-    {0x42260100, "Global Effect 3D (effects processors of device type 4 or 8)", kDeviceTypeWhy},
-    {0x42260200, "Global Effect 3D (effects processors of device type 4 or 8)", kDeviceTypeWhy},
-    // The Key Delay Mode page of each bank's Key1 (the menu offers it on the models with key delay modes).
-    {0x11120004, "Key Delay Mode (switcher type 64, 128, 256, 512 or 1024)",
-     "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"},
-    {0x12120004, "Key Delay Mode (switcher type 64, 128, 256, 512 or 1024)",
-     "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"},
-    {0x13120004, "Key Delay Mode (switcher type 64, 128, 256, 512 or 1024)",
-     "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"},
-    {0x14120004, "Key Delay Mode (switcher type 64, 128, 256, 512 or 1024)",
-     "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"},
+     "offered only on the wide switchers: the wide-switcher shard walks it"},
     {0, nullptr, nullptr},
 };
 
 namespace {
-
-// The resizer pages of the sixteen keys' Processed Key tab (1mk5.2 to
-// 1mk5.5: Border/Crop, Resizer Process, Enhanced Effect, Mask).
-const ListedPage kKeyResizerPages = {
-    0x11150002, "Processed Key resizer pages of every key (switcher type 0x40, 0x80, 0x100, 0x200 or 0x400)",
-    "the menu learns the switcher's type only from the License Model Code ID rows, which the daemon does not serve"};
 
 // The group pages that stand in for the pages of their group while a
 // register-file transfer runs in the background: the page request shows
@@ -242,9 +208,6 @@ const ListedPage *other_system(uint32_t id)
             return l;
     if (transfer_notice(id))
         return &kTransferNotice;
-    const uint32_t bank = (id >> 24) & 0xFF, key = (id >> 20) & 0xF, sub = id & 0xFFFF;
-    if (bank >= 0x11 && bank <= 0x14 && key >= 1 && key <= 4 && ((id >> 16) & 0xF) == 5 && sub >= 2 && sub <= 5)
-        return &kKeyResizerPages;
     return nullptr;
 }
 

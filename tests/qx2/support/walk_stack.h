@@ -29,10 +29,11 @@ struct ListedPage {
 };
 extern const ListedPage kListed[];
 // Pages of the page table that the menu's own rules keep out of reach in
-// every system the simulator plays: each needs a configuration that the
-// menu cannot learn through the daemon (what). They are listed with it,
-// not failed, while the page jump window refuses them; once reached they
-// are walked.
+// the walked system: each needs units of another model, or a configuration
+// that the menu cannot learn through the daemon yet (what). They are
+// listed with it, not failed, while the page jump window refuses them
+// (except on a shard whose system offers them); once reached they are
+// walked.
 extern const ListedPage kOtherSystem[];
 
 // The number of page `id` as the menu writes it: the main number in four
