@@ -4,7 +4,8 @@
 // output or input, starting at the switcher's own defaults, and read and
 // reported in their absolute form (cmd2 | 0x08); the non-drop key bits
 // (0x12/0x07, by M/E) and the key auto drop
-// (0x12/0x10, by M/E and key); the self-diagnosis items (0x1B), with the
+// (0x12/0x10, by M/E and key); the self-diagnosis items (0x1B: the
+// circuit boards as the system's board list gives them), with the
 // operation hours and the board-existence settings (0x1B/0x0A) that the
 // panel sets; the side-flag aspect (0x12/0x15, runs of entries 1-128) and
 // widths (0x12/0x16, absolute 0x1E); and the auto-load answers of the
@@ -16,8 +17,10 @@
 #include "tests/procsim/plays.h"
 #include "tests/procsim/plays_setup.h"
 
+#include <cstdlib>
 #include <map>
 #include <mutex>
+#include <string>
 
 namespace procsim {
 
@@ -89,9 +92,34 @@ uint16_t level_default(uint8_t c1, uint8_t c2)
     return 0;
 }
 
+// A circuit board's self-diagnosis data (group 0, by slot: status, board
+// id) as the switcher starts with it: what its board list ("slot:status[:id]"
+// apart by blanks) says of the slot; a slot the list does not name holds
+// no board.
+Bytes board_default(const std::string &boards, uint8_t slot)
+{
+    constexpr uint8_t Empty = 255;
+    size_t p = 0;
+    while (p < boards.size()) {
+        size_t e = boards.find(' ', p);
+        std::string entry = boards.substr(p, e == std::string::npos ? std::string::npos : e - p);
+        p = e == std::string::npos ? boards.size() : e + 1;
+        size_t c = entry.find(':');
+        if (c == std::string::npos || std::strtol(entry.c_str(), nullptr, 10) != slot)
+            continue;
+        size_t c2 = entry.find(':', c + 1);
+        std::string status = entry.substr(c + 1, c2 == std::string::npos ? std::string::npos : c2 - c - 1);
+        unsigned long id = c2 == std::string::npos ? 0 : std::strtoul(entry.c_str() + c2 + 1, nullptr, 16);
+        uint8_t code = status == "OK" ? 0 : status == "NG" ? 128 : Empty;
+        return Bytes{code, static_cast<uint8_t>((id >> 8) & 0xFF), static_cast<uint8_t>(id & 0xFF)};
+    }
+    return Bytes{Empty, 0, 0};
+}
+
 // The answer to one message of a played item, or false when the item is
-// not played here. out gets the bodies to report.
-bool play(SetupState &st, int unit, const Bytes &m, std::vector<Bytes> *out)
+// not played here. out gets the bodies to report. boards is the unit's
+// board list.
+bool play(SetupState &st, int unit, const std::string &boards, const Bytes &m, std::vector<Bytes> *out)
 {
     uint8_t c1 = m[4] & 0x7F;
     bool write = (m[4] & 0x80) != 0;
@@ -194,7 +222,7 @@ bool play(SetupState &st, int unit, const Bytes &m, std::vector<Bytes> *out)
             return true; // the group keeps nothing to answer with
         Bytes &v = values[key];
         if (v.size() != width)
-            v = Bytes(width, 0);
+            v = c2 == 0 ? board_default(boards, d[0]) : Bytes(width, 0);
         if (write) {
             // Operation hours [item][0][hours]; board existence [item][value].
             if (whole || n < 1 + width)
@@ -273,7 +301,7 @@ bool setup_play(Sim &sim, const Bytes &m)
         SetupState &st = state(sim);
         for (int unit : units) {
             std::vector<Bytes> bodies;
-            played = play(st, unit, m, &bodies);
+            played = play(st, unit, sim.swr_boards(unit), m, &bodies);
             for (Bytes &b : bodies)
                 out.emplace_back(unit, std::move(b));
         }

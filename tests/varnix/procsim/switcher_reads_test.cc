@@ -95,4 +95,36 @@ TEST_F(ProcsimReads, ElementsOfAnArrayItemKeepTheirOwnValues)
     EXPECT_EQ(procsim::to_hex(next(kWaitMs)), procsim::to_hex(procsim::swr_message(2, {0x20, 0x0A, 1, 0x05})));
 }
 
+// The circuit boards' self-diagnosis data (group 0 of 0x1B, by slot) start
+// as the system's board list states them: a listed slot holds its board
+// with the status and id given, a slot the list does not name is empty.
+TEST(ProcsimBoards, BoardReadsFollowTheSystemsBoardList)
+{
+    procsim::Options o = procsim::small_system();
+    o.fields = false;
+    o.startup = false;
+    o.swr_boards[0] = "10:OK 9:NG:00A1 13:EMPTY";
+    o.swr_boards[1] = "";
+    proc_port_kit::ProcPort port;
+    ASSERT_TRUE(port.start(o));
+    struct BoardCase {
+        uint8_t unit, slot;
+        Bytes data; // status, board id
+    };
+    const BoardCase cases[] = {
+        {1, 10, {0, 0, 0}},       // OK
+        {1, 9, {128, 0x00, 0xA1}}, // NG, with its id
+        {1, 13, {255, 0, 0}},     // listed as empty
+        {1, 11, {255, 0, 0}},     // not listed: no board
+        {2, 10, {255, 0, 0}},     // a switcher without boards
+    };
+    for (const BoardCase &c : cases) {
+        ASSERT_TRUE(port.send(procsim::swr_message(c.unit, {0x20, 0x1B, 0x00, c.slot})));
+        Bytes want{0x20, 0x1B, 0x00, c.slot};
+        want.insert(want.end(), c.data.begin(), c.data.end());
+        EXPECT_EQ(procsim::to_hex(port.next(kWaitMs)), procsim::to_hex(procsim::swr_message(c.unit, want)))
+            << "switcher " << int(c.unit) << ", slot " << int(c.slot);
+    }
+}
+
 } // namespace
