@@ -161,19 +161,11 @@ const ListedPage kListed[] = {
 // The units' models reach the menu from the daemon's settings, and the
 // walked system's are the models that offer the most pages. The pages
 // below need units of another model: the shard of that model set walks
-// them (and does not excuse them), the others list them. The format
-// converter pages need the switcher's circuit boards as well. The second
+// them (and does not excuse them), the others list them. The second
 // program's pages of the banks are walked against a system whose banks
 // run Multi Program 2, the newer frame memory's pages against a system
 // whose switchers report it in their function lists.
-constexpr const char *kBoardsWhy =
-    "the menu learns the switcher's format converter and output boards only from the switcher's Circuit Board ID "
-    "lines, which do not reach it yet";
 const ListedPage kOtherSystem[] = {
-    // The switcher's format converter pages (one block).
-    {0x73320002, "Input FC Adjust (switcher type 0x40, 0x80 or 0x100 with a format converter board)", kBoardsWhy},
-    {0x73330006, "Output FC Adjust (switcher type 0x40, 0x80 or 0x100 with a usable FC output)", kBoardsWhy},
-    {0x73330007, "FC Output Assign (switcher type 0x40 or 0x80 with a usable FC output)", kBoardsWhy},
     {0x73330008, "Simple P/P Re-Entry Assign (switcher type 0x100)",
      "offered only while the setup pages address the simple P/P switcher: the simple-pp shard walks it"},
     {0x73260008, "Custom Button GXN-2444 Button (a reference panel of the GXN-2444 family, panel type 4, 8, 16 or 32)",
