@@ -115,7 +115,7 @@ const ButtonDef bt_misc_enable_sideflags[] = {
     EN_SIDE(49, "M/E-3", 287),
     EN_SIDE(65, "P/P", 378),
     EN_JMP(69, "Setup\n> SWER\nSide Flags", 504, 448, "#73310007"),
-    EN_JMP(70, "Side Flags\nButton\nAssign", 602, 448, "#7322000A"),
+    EN_JMP(70, "Side Flags\nButton\nAssign", 602, 448, "#73220010"),
     {},
 };
 
