@@ -9,6 +9,7 @@
 #include "qx2/objects/st_me_misc.h"
 #include "qx2/pages/me/me_key.h"
 #include "qx2/pages/me/me_misc_keyassign.h"
+#include "qx2/pages/me/st_me_cliptrans.h"
 #include "qx2/pages/enable/enable_pages.h"
 #include "qx2/runtime/page.h"
 
@@ -130,6 +131,12 @@ inline constexpr PageTable PageRow_MiscTransition = {
      {{OBJ_BA, &base_main, 0}, {OBJ_BT, bt_me_misc_cliptrans, 0}, {OBJ_NB, NB_Non, 0},                          \
       {OBJ_PC, &pc_me_misc_cliptrans, 0}},                                                                       \
      0}
+// The bank pages also show the clip transition's three status boxes.
+#define ME_MISC_CLIPTRANS_BANK_ROW(pageid, first)                                                               \
+    {pageid, {first, "Misc", "Clip Transition"},                                                                \
+     {{OBJ_BA, &base_main, 0}, {OBJ_BT, bt_me_misc_cliptrans, 0}, {OBJ_NB, NB_Non, 0},                          \
+      {OBJ_ST, st_me_misc_cliptrans, 0}, {OBJ_PC, &pc_me_misc_cliptrans, 0}},                                   \
+     0}
 
 inline constexpr PageTable PageRow_MeMiscTransME1 = ME_MISC_TRANS_ROW(0x11710000, "M/E-1", vf_me1, bt_me_misc_trans);
 inline constexpr PageTable PageRow_MeMiscTransME2 = ME_MISC_TRANS_ROW(0x12710000, "M/E-2", vf_me2, bt_me_misc_trans);
@@ -143,10 +150,10 @@ inline constexpr PageTable PageRow_MeMiscVideoProcME1 = ME_MISC_VIDEOPROC_ROW(0x
 inline constexpr PageTable PageRow_MeMiscVideoProcME2 = ME_MISC_VIDEOPROC_ROW(0x12720000, "M/E-2", vf_me2);
 inline constexpr PageTable PageRow_MeMiscVideoProcME3 = ME_MISC_VIDEOPROC_ROW(0x13720000, "M/E-3", vf_me3);
 inline constexpr PageTable PageRow_MeMiscVideoProcPP = ME_MISC_VIDEOPROC_ROW(0x14720000, "PGM/PST", vf_pp);
-inline constexpr PageTable PageRow_MeMiscClipTransME1 = ME_MISC_CLIPTRANS_ROW(0x11760000, "M/E-1");
-inline constexpr PageTable PageRow_MeMiscClipTransME2 = ME_MISC_CLIPTRANS_ROW(0x12760000, "M/E-2");
-inline constexpr PageTable PageRow_MeMiscClipTransME3 = ME_MISC_CLIPTRANS_ROW(0x13760000, "M/E-3");
-inline constexpr PageTable PageRow_MeMiscClipTransPP = ME_MISC_CLIPTRANS_ROW(0x14760000, "PGM/PST");
+inline constexpr PageTable PageRow_MeMiscClipTransME1 = ME_MISC_CLIPTRANS_BANK_ROW(0x11760000, "M/E-1");
+inline constexpr PageTable PageRow_MeMiscClipTransME2 = ME_MISC_CLIPTRANS_BANK_ROW(0x12760000, "M/E-2");
+inline constexpr PageTable PageRow_MeMiscClipTransME3 = ME_MISC_CLIPTRANS_BANK_ROW(0x13760000, "M/E-3");
+inline constexpr PageTable PageRow_MeMiscClipTransPP = ME_MISC_CLIPTRANS_BANK_ROW(0x14760000, "PGM/PST");
 inline constexpr PageTable PageRow_MeMiscClipTransME1Sub = ME_MISC_CLIPTRANS_ROW(0x15760000, "M/E-1");
 inline constexpr PageTable PageRow_MeMiscClipTransME2Sub = ME_MISC_CLIPTRANS_ROW(0x16760000, "M/E-2");
 inline constexpr PageTable PageRow_MeMiscClipTransME3Sub = ME_MISC_CLIPTRANS_ROW(0x17760000, "M/E-3");
@@ -155,3 +162,4 @@ inline constexpr PageTable PageRow_MeMiscClipTransPPSub = ME_MISC_CLIPTRANS_ROW(
 #undef ME_MISC_TRANS_SUB_ROW
 #undef ME_MISC_VIDEOPROC_ROW
 #undef ME_MISC_CLIPTRANS_ROW
+#undef ME_MISC_CLIPTRANS_BANK_ROW
