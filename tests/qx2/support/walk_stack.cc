@@ -3,6 +3,7 @@
 #include "qx2/objects/objects.h"
 #include "qx2/pages/file/pc_file_bkgd.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/text.h"
 #include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/census_kit.h"
 #include "tests/support/support.h"
@@ -21,6 +22,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+
+#include <SDL/SDL_image.h>
 
 namespace walk_stack {
 
@@ -600,6 +603,197 @@ void PageWalk::check_subscriptions(std::vector<PageResult> &pages, const std::ve
     }
 }
 
+namespace {
+
+// ---- the lamps of the selection buttons
+
+// A selection button of a page: a selector, or a toggle of a group, that
+// the ordinary button code lights from its row (not a LOCAL one the page
+// lights itself); its row as the page decodes it and the value that
+// lights it.
+struct Lamp {
+    const ButtonDef *b;
+    std::string path, lit_on;
+};
+
+bool selection_button(const ButtonDef *b)
+{
+    const bool kind = b->type == BT_SELECTOR || b->type == BT_SELECTOR_RELEASE ||
+                      (b->type == BT_TOGGLE && b->group && b->group[0]);
+    const char *c = b->command[0];
+    return kind && c && c[0] && c[0] != '#' && std::strncmp(c, "LOCAL", 5) != 0 &&
+           (!b->tally_cb || b->tally_cb == bt_tly_normal) && (!b->draw_cb || b->draw_cb == bt_drw_normal);
+}
+
+std::vector<Lamp> lamps_of(const PageTable &row)
+{
+    std::vector<Lamp> out;
+    // The page's tree decodes "~" in its rows, as when the page is built.
+    const uint32_t now = GL_NowPage;
+    const char *const *tree = GL_NowTree;
+    GL_NowPage = row.id;
+    GL_NowTree = row.path;
+    for (int s = 0; s < 8 && row.slots[s].kind > 0; s++)
+        if (row.slots[s].kind == OBJ_BT && row.slots[s].def)
+            for (const ButtonDef *b = static_cast<const ButtonDef *>(row.slots[s].def); b->id > 0; b++) {
+                if (!selection_button(b))
+                    continue;
+                char tmpl[1024], path[1024];
+                std::snprintf(tmpl, sizeof tmpl, "%s", b->command[0]);
+                char *var = const_cast<char *>(FindVarPointer(tmpl));
+                std::string argument = var;
+                if (var > tmpl && var[-1] == '#')
+                    var[-1] = 0;
+                DecodeCommand(path, tmpl, sizeof path);
+                out.push_back({b, path, b->type == BT_TOGGLE ? "true" : argument});
+            }
+    GL_NowPage = now;
+    GL_NowTree = tree;
+    return out;
+}
+
+// The pictures a selection button is drawn with, lit or not: released or
+// pressed, and with a knob its knob-owner variants.
+struct LampPicture {
+    const char *name;
+    bool lit;
+};
+constexpr LampPicture kLampPictures[] = {
+    {"TGL_p0o1", true},    {"TGL_p1o1", true},    {"TGL_p0o0", false},   {"TGL_p1o0", false},
+    {"TGA_p0o1a0", true},  {"TGA_p0o1a1", true},  {"TGA_p1o1a0", true},  {"TGA_p1o1a1", true},
+    {"TGA_p0o0a0", false}, {"TGA_p0o0a1", false}, {"TGA_p1o0a0", false}, {"TGA_p1o0a1", false},
+};
+
+SDL_Surface *lamp_picture(int i)
+{
+    static std::vector<menu_kit::Shot> pictures;
+    if (pictures.empty())
+        for (const LampPicture &p : kLampPictures)
+            pictures.emplace_back(IMG_Load((menu_kit::data_dir() + "/graphics/" + p.name + ".png").c_str()),
+                                  SDL_FreeSurface);
+    return pictures[static_cast<size_t>(i)].get();
+}
+
+// 1 when the shot shows the button lit, 0 unlit, -1 neither (disabled,
+// hidden, undecided or drawn over). The picture's top rows and left
+// columns are compared, where no caption is drawn; a few pixels of them
+// may be covered.
+int lamp_in_shot(SDL_Surface *shot, const ButtonDef *b)
+{
+    double best[2] = {0, 0};
+    for (int i = 0; i < static_cast<int>(std::size(kLampPictures)); i++) {
+        SDL_Surface *p = lamp_picture(i);
+        if (!p)
+            continue;
+        const int w = std::min(p->w, b->x2 - b->x1 + 1), h = std::min(p->h, b->y2 - b->y1 + 1);
+        if (b->x1 < 0 || b->y1 < 0 || b->x1 + w > shot->w || b->y1 + h > shot->h)
+            return -1;
+        int same = 0, all = 0;
+        for (int y = 0; y < h; y++)
+            for (int x = 0; x < w; x++)
+                if (x < 6 || y < 6) {
+                    all++;
+                    same += menu_kit::surface_rgb(p, x, y) == menu_kit::surface_rgb(shot, b->x1 + x, b->y1 + y);
+                }
+        if (all)
+            best[kLampPictures[i].lit] = std::max(best[kLampPictures[i].lit], double(same) / all);
+    }
+    if (best[1] >= 0.95 && best[0] < 0.95)
+        return 1;
+    if (best[0] >= 0.95 && best[1] < 0.95)
+        return 0;
+    return -1;
+}
+
+// The values told in `text` ("path#value" lines) for the rows of `paths`,
+// each its last.
+std::map<std::string, std::string> told_values(const std::string &text, const std::set<std::string> &paths)
+{
+    std::map<std::string, std::string> out;
+    for (const std::string &l : lines_of(text)) {
+        size_t hash = l.find('#');
+        if (hash != std::string::npos && paths.count(l.substr(0, hash)))
+            out[l.substr(0, hash)] = l.substr(hash + 1);
+    }
+    return out;
+}
+
+} // namespace
+
+void PageWalk::check_lamps(std::vector<PageResult> &pages, const std::vector<size_t> &from,
+                           const std::vector<size_t> &to) const
+{
+    const std::string s = sent(), a = answers();
+    for (size_t i = 0; i < pages.size(); i++) {
+        PageResult &p = pages[i];
+        const PageTable *row = nullptr;
+        for (const PageTable *t = PageTableRows; t->id != 0xFFFFFFFFu; t++)
+            if (t->id == p.id)
+                row = t;
+        if (!p.walked || p.shot.empty() || !row)
+            continue;
+        const std::vector<Lamp> lamps = lamps_of(*row);
+        if (lamps.empty())
+            continue;
+        // The rows the page subscribed until its shot and did not give up
+        // (a page that rewrites a button's row removes the old one).
+        std::set<std::string> added, removed;
+        for (const std::string &l : lines_of(s.substr(from[i], std::min(p.sent_shot, to[i]) - from[i]))) {
+            if (l.rfind("add ", 0) == 0)
+                added.insert(l.substr(4));
+            else if (l.rfind("remove ", 0) == 0)
+                removed.insert(l.substr(7));
+        }
+        std::set<std::string> paths;
+        for (const Lamp &l : lamps)
+            if (added.count(l.path) && !removed.count(l.path))
+                paths.insert(l.path);
+        // The shot shows what was told before the pass it ends began; a row
+        // told anew within that pass may show either value.
+        const auto before = told_values(a.substr(p.told_from, p.told_drawn - p.told_from), paths);
+        const auto during = told_values(a.substr(p.told_drawn, p.told_shot - p.told_drawn), paths);
+        menu_kit::Shot shot = menu_kit::load_shot(p.shot);
+        if (!shot)
+            continue;
+        for (const Lamp &l : lamps) {
+            auto told = before.find(l.path);
+            if (!paths.count(l.path) || told == before.end())
+                continue;
+            auto again = during.find(l.path);
+            if (again != during.end() && again->second != told->second)
+                continue;
+            const int shown = lamp_in_shot(shot.get(), l.b);
+            if (shown < 0)
+                continue;
+            p.lamps_checked++;
+            if (shown != (told->second == l.lit_on))
+                p.lamps_wrong.push_back("\"" + one_line(l.b->caption) + "\" (" + l.path + "#" + l.lit_on +
+                                        "): the daemon told \"" + told->second + "\", the button shows " +
+                                        (shown ? "lit" : "unlit"));
+        }
+    }
+}
+
+namespace {
+
+// The lamps' part of a shard's summary: how many were compared, and each
+// that showed another selection than the daemon told.
+std::string lamp_summary(const std::vector<PageResult> &pages)
+{
+    int checked = 0, wrong = 0;
+    std::string lines;
+    for (const PageResult &p : pages) {
+        checked += p.lamps_checked;
+        wrong += static_cast<int>(p.lamps_wrong.size());
+        for (const std::string &w : p.lamps_wrong)
+            lines += "lamp " + hex8(p.id) + " " + w + "\n";
+    }
+    return "selection lamps: " + std::to_string(checked) + " compared with the value told, " + std::to_string(wrong) +
+           " showing another\n" + lines;
+}
+
+} // namespace
+
 std::string PageWalk::summary(const char *shard, const std::vector<PageResult> &pages) const
 {
     std::ostringstream o;
@@ -708,11 +902,15 @@ void PageWalk::walk(const char *shard, bool (*in_shard)(uint32_t id))
         r.id = row->id;
         SCOPED_TRACE("page " + hex8(row->id));
         size_t start = sent_size();
+        r.told_from = answers().size();
         if (reach(row->id, r)) {
             // Values that came with the page are drawn in its picture: the
             // third shot after the page was built.
+            r.told_drawn = answers().size();
             lines_read();
             std::string name = save_shot(shot_prefix(row->id));
+            r.told_shot = answers().size();
+            r.sent_shot = sent_size();
             if (!name.empty()) {
                 r.shot = dir + "/" + hex8(row->id) + ".bmp";
                 std::ifstream in(name, std::ios::binary);
@@ -735,7 +933,11 @@ void PageWalk::walk(const char *shard, bool (*in_shard)(uint32_t id))
     }
     EXPECT_TRUE(qx2.running()) << tail(0);
     check_subscriptions(pages, from, to);
-    std::string text = summary(shard, pages);
+    check_lamps(pages, from, to);
+    std::string text = summary(shard, pages) + lamp_summary(pages);
+    for (const PageResult &p : pages)
+        for (const std::string &w : p.lamps_wrong)
+            ADD_FAILURE() << "page " << hex8(p.id) << ": selection lamp " << w;
     // Pages the menu could not find while it was walked: one in the page
     // table is a fault, any other waits in the list.
     std::set<uint32_t> missing;

@@ -64,6 +64,14 @@ struct PageResult {
     std::vector<std::string> subscriptions, silent;
     std::vector<Touch> touches;
     int skipped = 0; // buttons of the page not touched (denied or own actions)
+    // Where the daemon's answers stood when the page was asked for, when
+    // the pass its shot shows began and when the shot was saved; where
+    // qx2's lines stood at the shot.
+    size_t told_from = 0, told_drawn = 0, told_shot = 0, sent_shot = 0;
+    // Selection buttons whose lamp in the shot was compared with the value
+    // the daemon told for their row, and those that showed another.
+    int lamps_checked = 0;
+    std::vector<std::string> lamps_wrong;
 };
 
 class PageWalk : public real_stack::RealStack {
@@ -97,6 +105,11 @@ private:
     void touch_buttons(uint32_t id, PageResult &r);
     void check_subscriptions(std::vector<PageResult> &pages, const std::vector<size_t> &from,
                              const std::vector<size_t> &to);
+    // For each selection button of a walked page whose row the daemon told
+    // a value for before the page's shot: the shot shows it lit exactly
+    // when that value is its own.
+    void check_lamps(std::vector<PageResult> &pages, const std::vector<size_t> &from,
+                     const std::vector<size_t> &to) const;
     std::string summary(const char *shard, const std::vector<PageResult> &pages) const;
     std::string shots_dir() const;
 
