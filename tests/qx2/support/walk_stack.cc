@@ -757,14 +757,20 @@ void PageWalk::check_lamps(std::vector<PageResult> &pages, const std::vector<siz
             continue;
         for (const Lamp &l : lamps) {
             auto told = before.find(l.path);
-            if (!paths.count(l.path) || told == before.end())
+            if (!paths.count(l.path) || told == before.end()) {
+                p.lamps_untold++;
                 continue;
+            }
             auto again = during.find(l.path);
-            if (again != during.end() && again->second != told->second)
+            if (again != during.end() && again->second != told->second) {
+                p.lamps_changed++;
                 continue;
+            }
             const int shown = lamp_in_shot(shot.get(), l.b);
-            if (shown < 0)
+            if (shown < 0) {
+                p.lamps_unseen++;
                 continue;
+            }
             p.lamps_checked++;
             if (shown != (told->second == l.lit_on))
                 p.lamps_wrong.push_back("\"" + one_line(l.b->caption) + "\" (" + l.path + "#" + l.lit_on +
@@ -780,16 +786,21 @@ namespace {
 // that showed another selection than the daemon told.
 std::string lamp_summary(const std::vector<PageResult> &pages)
 {
-    int checked = 0, wrong = 0;
+    int checked = 0, wrong = 0, untold = 0, changed = 0, unseen = 0;
     std::string lines;
     for (const PageResult &p : pages) {
         checked += p.lamps_checked;
+        untold += p.lamps_untold;
+        changed += p.lamps_changed;
+        unseen += p.lamps_unseen;
         wrong += static_cast<int>(p.lamps_wrong.size());
         for (const std::string &w : p.lamps_wrong)
             lines += "lamp " + hex8(p.id) + " " + w + "\n";
     }
     return "selection lamps: " + std::to_string(checked) + " compared with the value told, " + std::to_string(wrong) +
-           " showing another\n" + lines;
+           " showing another; not compared: " + std::to_string(untold) + " not told before the shot, " +
+           std::to_string(changed) + " told anew in the shot's pass, " + std::to_string(unseen) +
+           " showing neither lamp\n" + lines;
 }
 
 } // namespace

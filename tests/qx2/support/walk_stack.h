@@ -72,6 +72,10 @@ struct PageResult {
     // the daemon told for their row, and those that showed another.
     int lamps_checked = 0;
     std::vector<std::string> lamps_wrong;
+    // Not compared: the row was not subscribed or told before the shot,
+    // was told anew within the shot's pass, or the button showed neither
+    // lamp (disabled, hidden, undecided, drawn over).
+    int lamps_untold = 0, lamps_changed = 0, lamps_unseen = 0;
 };
 
 class PageWalk : public real_stack::RealStack {
