@@ -735,18 +735,25 @@ void PageWalk::check_lamps(std::vector<PageResult> &pages, const std::vector<siz
         const std::vector<Lamp> lamps = lamps_of(*row);
         if (lamps.empty())
             continue;
-        // The rows the page subscribed until its shot and did not give up
-        // (a page that rewrites a button's row removes the old one).
-        std::set<std::string> added, removed;
-        for (const std::string &l : lines_of(s.substr(from[i], std::min(p.sent_shot, to[i]) - from[i]))) {
+        // The rows the page subscribed and did not give up before its shot
+        // (a page that rewrites a button's row removes the old one, and
+        // adds it again when it keeps the row). qx2 sends a few dozen
+        // lines a pass: a long page's last ones go out after its shot.
+        std::map<std::string, bool> live;
+        const size_t shot_at = std::min(std::max(p.sent_shot, from[i]), to[i]);
+        for (size_t at = from[i], nl; at < to[i] && (nl = s.find('\n', at)) != std::string::npos && nl < to[i];
+             at = nl + 1) {
+            std::string l = s.substr(at, nl - at);
+            if (!l.empty() && l.back() == '\r')
+                l.pop_back();
             if (l.rfind("add ", 0) == 0)
-                added.insert(l.substr(4));
-            else if (l.rfind("remove ", 0) == 0)
-                removed.insert(l.substr(7));
+                live[l.substr(4)] = true;
+            else if (l.rfind("remove ", 0) == 0 && at < shot_at)
+                live[l.substr(7)] = false;
         }
         std::set<std::string> paths;
         for (const Lamp &l : lamps)
-            if (added.count(l.path) && !removed.count(l.path))
+            if (live.count(l.path) && live[l.path])
                 paths.insert(l.path);
         // The shot shows what was told before the pass it ends began; a row
         // told anew within that pass may show either value.
@@ -756,8 +763,12 @@ void PageWalk::check_lamps(std::vector<PageResult> &pages, const std::vector<siz
         if (!shot)
             continue;
         for (const Lamp &l : lamps) {
+            if (!paths.count(l.path)) {
+                p.lamps_unsubscribed.push_back("\"" + one_line(l.b->caption) + "\" (" + l.path + ")");
+                continue;
+            }
             auto told = before.find(l.path);
-            if (!paths.count(l.path) || told == before.end()) {
+            if (told == before.end()) {
                 p.lamps_untold++;
                 continue;
             }
@@ -786,19 +797,23 @@ namespace {
 // that showed another selection than the daemon told.
 std::string lamp_summary(const std::vector<PageResult> &pages)
 {
-    int checked = 0, wrong = 0, untold = 0, changed = 0, unseen = 0;
+    int checked = 0, wrong = 0, unsubscribed = 0, untold = 0, changed = 0, unseen = 0;
     std::string lines;
     for (const PageResult &p : pages) {
         checked += p.lamps_checked;
+        unsubscribed += static_cast<int>(p.lamps_unsubscribed.size());
         untold += p.lamps_untold;
         changed += p.lamps_changed;
         unseen += p.lamps_unseen;
         wrong += static_cast<int>(p.lamps_wrong.size());
         for (const std::string &w : p.lamps_wrong)
             lines += "lamp " + hex8(p.id) + " " + w + "\n";
+        for (const std::string &u : p.lamps_unsubscribed)
+            lines += "lamp not subscribed " + hex8(p.id) + " " + u + "\n";
     }
     return "selection lamps: " + std::to_string(checked) + " compared with the value told, " + std::to_string(wrong) +
-           " showing another; not compared: " + std::to_string(untold) + " not told before the shot, " +
+           " showing another; not compared: " + std::to_string(unsubscribed) + " whose row the page did not subscribe, " +
+           std::to_string(untold) + " not told before the shot, " +
            std::to_string(changed) + " told anew in the shot's pass, " + std::to_string(unseen) +
            " showing neither lamp\n" + lines;
 }

@@ -72,9 +72,11 @@ struct PageResult {
     // the daemon told for their row, and those that showed another.
     int lamps_checked = 0;
     std::vector<std::string> lamps_wrong;
-    // Not compared: the row was not subscribed or told before the shot,
-    // was told anew within the shot's pass, or the button showed neither
-    // lamp (disabled, hidden, undecided, drawn over).
+    // Not compared: the page did not subscribe the button's row (listed),
+    // the row was not told before the shot or was told anew within the
+    // shot's pass, or the button showed neither lamp (disabled, hidden,
+    // undecided, drawn over).
+    std::vector<std::string> lamps_unsubscribed;
     int lamps_untold = 0, lamps_changed = 0, lamps_unseen = 0;
 };
 
