@@ -2,8 +2,9 @@
 // Varnix (which starts tolm) and the processor simulator's complete default
 // system, or the variant of it that a shard names. Each page of qx2's page table is reached through the menu's own
 // page jump window, its picture is kept for review, its subscriptions are
-// checked for a value from the daemon and each harmless button is touched
-// once. Pages the menu leads to that are not in the page table yet are
+// checked for a value from the daemon, the lamps of its selection buttons
+// in its picture are compared with the values the daemon told, and each
+// harmless button is touched once. Pages the menu leads to that are not in the page table yet are
 // listed, not walked.
 #pragma once
 
