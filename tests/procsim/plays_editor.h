@@ -65,11 +65,14 @@ Bytes switcher_colour_corrector(Sim &sim, uint8_t ch);
 bool editor_ccr_reply(Sim &sim, const Bytes &request, Bytes *reply);
 
 // The switcher side's editor enable and the editor's preview-bus enable as
-// the panel holds them (by default 1 and 0). An editor's read of either
-// (AID 0x000B, 0x000E or 0x000F) is answered to the editors with 0x800E or
-// 0x800F and the byte held.
+// the panel holds them (by default 1 and 0). A read of either (AID 0x000B,
+// 0x000E or 0x000F: Varnix's and an editor's come in the same bytes) is
+// answered on the panel link with the byte held (while the simulator
+// answers reads) and to the editors with 0x800E or 0x800F and the byte; a
+// write keeps the byte and is reported back on the panel link.
 void set_panel_editor_enables(Sim &sim, uint8_t editor, uint8_t pvw_bus);
-// A panel-link frame from Varnix: true when it is such a read (answered).
+// A panel-link frame from Varnix: true when it is such a read or write
+// (answered, or dropped when its size is wrong).
 bool editor_enable_answer(Sim &sim, const Bytes &frame);
 
 // The panel's report (0x8003, AID 0x200B) of the name loaded in the slot an

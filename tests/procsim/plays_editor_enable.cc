@@ -1,10 +1,13 @@
 // The switcher side's editor switches as the panel holds them (panel
 // operation, AID 0x000B): the editor enable (0x000E), which lets an editor
-// control the switcher, and the editor's preview-bus enable (0x000F). An
-// editor reads both at start-up and the panel answers it with 0x800E or
-// 0x800F and the byte held. Varnix's own reads of these items carry the
-// same bytes on the panel link; the answer goes to the editors only, so
-// what Varnix and its menu clients see of them stays as it was.
+// control the switcher, and the editor's preview-bus enable (0x000F). The
+// panel keeps one byte of each. A read is answered on the panel link with
+// the byte held, as the panel answers Varnix (whose menu shows both on the
+// ZEK Editor enable page); an editor's start-up read of either comes in the
+// same bytes, and is answered to the editors as well, with 0x800E or
+// 0x800F and the byte. A write (the command id with its write bit) keeps
+// the byte and is reported back on the panel link as the panel reports a
+// change.
 #include "tests/procsim/plays_editor.h"
 
 #include <map>
@@ -38,18 +41,29 @@ void set_panel_editor_enables(Sim &sim, uint8_t editor, uint8_t pvw_bus)
 
 bool editor_enable_answer(Sim &sim, const Bytes &frame)
 {
-    // Host 0, class 4, count 4, AID 0x000B, sub-code 0x000E or 0x000F.
-    if (frame.size() != 8 || frame[0] != 0 || frame[1] != 4 || frame[2] != 0 || frame[3] != 4 ||
-        frame[4] != (kAidOperation >> 8) || frame[5] != (kAidOperation & 0xFF) || frame[6] != 0 ||
+    // Host 0, class 4, AID 0x000B, command 0x000E or 0x000F: count 4 for a
+    // read, count 5 with the byte for a write (bit 7 of the command id).
+    if (frame.size() < 8 || frame[0] != 0 || frame[1] != 4 || frame[4] != (kAidOperation >> 8) ||
+        frame[5] != (kAidOperation & 0xFF) || (frame[6] & 0x7F) != 0 ||
         (frame[7] != kEditorEnable && frame[7] != kPvwBusEnable))
         return false;
+    const bool write = (frame[6] & 0x80) != 0;
+    const size_t count = static_cast<size_t>(frame[2] << 8 | frame[3]);
+    if (count + 4 != frame.size() || count != (write ? 5u : 4u))
+        return true; // a request of the wrong size is dropped
     uint8_t value;
     {
         std::lock_guard<std::mutex> g(EnableMu);
-        const Enables e = Held[&sim];
-        value = frame[7] == kEditorEnable ? e.editor : e.pvw_bus;
+        Enables &e = Held[&sim];
+        uint8_t &held = frame[7] == kEditorEnable ? e.editor : e.pvw_bus;
+        if (write)
+            held = frame[8];
+        value = held;
     }
-    send_to_editor(sim, kAidOperation, {0x80, frame[7], value});
+    if (!write)
+        send_to_editor(sim, kAidOperation, {0x80, frame[7], value});
+    if (write || sim.answers_reads())
+        sim.send_frame(PANEL_LINK, panel_message(kAidOperation, frame[7], Bytes{value}));
     return true;
 }
 

@@ -280,6 +280,8 @@ public:
     bool multi_function_module() const { return opt_.multi_function_module; }
     // Options::swr_boards of switcher unit 1 or 2 (empty for another).
     std::string swr_boards(int unit) const { return unit == 1 || unit == 2 ? opt_.swr_boards[unit - 1] : std::string(); }
+    // Options::answer_reads.
+    bool answers_reads() const { return opt_.answer_reads; }
     // Waits until pred holds over the received frames or ms pass.
     bool wait_received(const std::function<bool(const std::vector<Frame> &)> &pred, int ms) const;
     // Waits until cond holds (checked on every simulator event) or ms pass.

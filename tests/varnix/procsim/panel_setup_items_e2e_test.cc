@@ -1,5 +1,5 @@
 // The panel set-up and info items the menu subscribes to at its start and on
-// its Engineering Setup pages, through the real Varnix against the
+// its Engineering Setup and Misc Enable pages, through the real Varnix against the
 // simulator's complete default system: a subscription is told the value a
 // freshly started panel holds, and a value put is reported back (the macro
 // all clear is reported as the attachments it clears) and is what a later
@@ -48,6 +48,9 @@ const ItemCase ItemCases[] = {
     {"Engineering Setup@System@System Config@S-Bus Remote", "Mode1", "Mode2"},
     {"Info@Xpt Button Count", "24", nullptr},
     {"Macro@Attachment@All Clear", "false", "true", false},
+    // The panel's switches of the editor's control of the switcher.
+    {"Misc@Enable@ZEK Editor@Editor Enable", "true", "false"},
+    {"Misc@Enable@ZEK Editor@PVW Bus Enable", "false", "true"},
 };
 
 // What a read gives after a put: the decoder's text of the bytes the panel

@@ -31,24 +31,36 @@ testing::AssertionResult ProcPort::start(procsim::Options o)
     return testing::AssertionSuccess();
 }
 
+testing::AssertionResult ProcPort::connect_panel()
+{
+    panel_fd = testsupport::tcp_connect(9801 + off);
+    if (panel_fd < 0)
+        return testing::AssertionFailure() << "cannot dial the panel port " << 9801 + off;
+    if (!sim->wait_for([&] { return sim->link_up(procsim::PANEL_LINK); }, testsupport::kWaitMs))
+        return testing::AssertionFailure() << "the simulator's panel link is not up";
+    return testing::AssertionSuccess();
+}
+
 void ProcPort::stop()
 {
     if (sim)
         sim->stop();
-    for (int *f : {&fd, &listen_fd})
+    for (int *f : {&fd, &panel_fd, &listen_fd})
         if (*f >= 0) {
             close(*f);
             *f = -1;
         }
 }
 
-bool ProcPort::send(const procsim::Bytes &msg) const
+namespace {
+
+bool send_on(int fd, const procsim::Bytes &msg)
 {
     procsim::Bytes f = procsim::frame(msg);
     return testsupport::send_all(fd, f.data(), f.size());
 }
 
-procsim::Bytes ProcPort::next(int ms)
+procsim::Bytes next_on(int fd, std::string &acc, int ms)
 {
     auto whole = [](const std::string &a) {
         return a.size() >= 2 && a.size() >= 2u + ((uint8_t(a[0]) << 8) | uint8_t(a[1]));
@@ -60,5 +72,12 @@ procsim::Bytes ProcPort::next(int ms)
     acc.erase(0, 2 + n);
     return p;
 }
+
+} // namespace
+
+bool ProcPort::send(const procsim::Bytes &msg) const { return send_on(fd, msg); }
+procsim::Bytes ProcPort::next(int ms) { return next_on(fd, acc, ms); }
+bool ProcPort::send_panel(const procsim::Bytes &msg) const { return send_on(panel_fd, msg); }
+procsim::Bytes ProcPort::next_panel(int ms) { return next_on(panel_fd, panel_acc, ms); }
 
 } // namespace proc_port_kit

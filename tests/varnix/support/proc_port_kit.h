@@ -34,6 +34,14 @@ struct ProcPort {
     // The next frame's payload from the simulator, empty when none comes
     // within ms.
     procsim::Bytes next(int ms);
+
+    // Varnix's side of the panel link as well: the test dials the
+    // simulator's panel port (after start) and sends and reads there.
+    int panel_fd = -1;
+    std::string panel_acc;
+    testing::AssertionResult connect_panel();
+    bool send_panel(const procsim::Bytes &msg) const;
+    procsim::Bytes next_panel(int ms);
 };
 
 } // namespace proc_port_kit
