@@ -8,7 +8,9 @@
 // circuit boards as the system's board list gives them), with the
 // operation hours and the board-existence settings (0x1B/0x0A) that the
 // panel sets; the side-flag aspect (0x12/0x15, runs of entries 1-128) and
-// widths (0x12/0x16, absolute 0x1E); and the auto-load answers of the
+// widths (0x12/0x16, absolute 0x1E); the signal each of the 48 outputs
+// carries (read 0x33, written 0xB3 and 0xB4), each output on its own aux
+// bus from the start (output n on AUX n); and the auto-load answers of the
 // panel (0x10/0x0B, 0x0C) and the panel's clock (0x48/0x90), which the
 // switcher takes without a report. Reads are answered from the values
 // kept, writes change them and are reported as the switcher reports a
@@ -27,6 +29,11 @@ namespace procsim {
 namespace {
 
 constexpr uint8_t EA = 0x20;
+
+// The switcher's outputs, and the signal class of the aux buses (signal n
+// is AUX n+1).
+constexpr uint8_t kOutputs = 48;
+constexpr uint8_t kAuxClass = 9;
 
 // Data bytes of a self-diagnosis answer after its sub-item, by group
 // (groups 7-9 are answered whole, without a sub-item).
@@ -197,6 +204,25 @@ bool play(SetupState &st, int unit, const std::string &boards, const Bytes &m, s
         Bytes body = key;
         body.push_back(v[0]);
         out->push_back(body);
+        return true;
+    }
+    if (c1 == 0x33 || c1 == 0x34) {
+        // The signal of output c2 (0-47): a read (0x33, the output in the
+        // place of cmd2) is answered, and a write kept and reported, as the
+        // switcher reports an assignment: [0xB3][output][signal] for a
+        // class 1 signal, else [0xB4][output][class][signal].
+        if (c2 >= kOutputs)
+            return true;
+        Bytes key{EA, 0xB3, c2};
+        Bytes &v = values[key];
+        if (v.size() != 2)
+            v = Bytes{kAuxClass, c2}; // output n carries AUX n
+        if (write) {
+            if (n < (c1 == 0x33 ? 1u : 2u))
+                return true;
+            v = c1 == 0x33 ? Bytes{1, d[0]} : Bytes{d[0], d[1]};
+        }
+        out->push_back(v[0] == 1 ? Bytes{EA, 0xB3, c2, v[1]} : Bytes{EA, 0xB4, c2, v[0], v[1]});
         return true;
     }
     // The panel's clock (0x48/0x90) is set without a report: the switcher

@@ -120,4 +120,23 @@ TEST_F(PanelSetupItemsOfTheCompleteSystem, TheTopMenuIsTheOneTheMenuNamed)
     EXPECT_TRUE(told("add TopMenu", "TopMenu#Engineering Setup")) << acc;
 }
 
+// The switchers' outputs start each on its own aux bus, which the initial
+// read asks them for: the safe-title list names output n "AUXn" (the list
+// is read again until that part of the initial read is over).
+TEST_F(PanelSetupItemsOfTheCompleteSystem, TheSafeTitleListNamesTheOutputsByTheirStartSignals)
+{
+    const std::string p = "Engineering Setup@Switcher@Output@Safe Title@List";
+    bool named = testsupport::wait_until(
+        [&] {
+            EXPECT_TRUE(sync(fd, acc));
+            acc.clear();
+            send_line(fd, "read " + p);
+            return line_starting(fd, acc, p + "#48,AUX48,", 2000);
+        },
+        kInitialReadWaitMs);
+    ASSERT_TRUE(named) << acc;
+    for (const char *l : {"#1,AUX1,", "#7,AUX7,", "#24,AUX24,"})
+        EXPECT_TRUE(line_starting(fd, acc, p + l)) << l << "\n" << acc;
+}
+
 } // namespace

@@ -57,6 +57,10 @@ const ReadCase kReads[] = {
     {"key type of key 2, M/E-1", {0x01, 0xE6, 0x05}, {0x01, 0x66, 0x05, 1}},
     {"key type of key 4, PGM/PST SUB", {0x04, 0x6E, 0x05}, {0x04, 0x6E, 0x05, 1}},
     {"bus of M/E-3", {0x03, 0x04}, {0x03, 0x04, 0, 0}},
+    // Output n carries AUX n (class 9, signal n - 1), reported in the form
+    // of an assignment of a class other than 1.
+    {"signal of output 1", {0x20, 0x33, 0}, {0x20, 0xB4, 0, 9, 0}},
+    {"signal of output 48", {0x20, 0x33, 47}, {0x20, 0xB4, 47, 9, 47}},
 };
 
 TEST_F(ProcsimReads, ReadsAreAnsweredWithTheItemWidth)
@@ -125,6 +129,36 @@ TEST(ProcsimBoards, BoardReadsFollowTheSystemsBoardList)
         EXPECT_EQ(procsim::to_hex(port.next(kWaitMs)), procsim::to_hex(procsim::swr_message(c.unit, want)))
             << "switcher " << int(c.unit) << ", slot " << int(c.slot);
     }
+}
+
+// An output's assignment is kept by output and read back in the form the
+// switcher reports it: a class 1 signal (0xB3) with the signal alone, the
+// edit preview, preset and aux classes (0xB4) with the class. There are
+// 48 outputs.
+TEST_F(ProcsimReads, OutputAssignmentsAreKeptAndReportedByOutput)
+{
+    const ReadCase steps[] = {
+        {"M/E-1 Out 3 on output 7", {0x20, 0xB3, 6, 85}, {0x20, 0xB3, 6, 85}},
+        {"preset on output 5", {0x20, 0xB4, 4, 8, 0}, {0x20, 0xB4, 4, 8, 0}},
+        {"output 7 read back", {0x20, 0x33, 6}, {0x20, 0xB3, 6, 85}},
+        {"output 5 read back", {0x20, 0x33, 4}, {0x20, 0xB4, 4, 8, 0}},
+        {"output 6 untouched", {0x20, 0x33, 5}, {0x20, 0xB4, 5, 9, 5}},
+        {"output 7 back on an aux bus", {0x20, 0xB4, 6, 9, 20}, {0x20, 0xB4, 6, 9, 20}},
+        {"output 7 read again", {0x20, 0x33, 6}, {0x20, 0xB4, 6, 9, 20}},
+    };
+    for (const ReadCase &c : steps) {
+        ASSERT_TRUE(send(procsim::swr_message(1, c.query))) << c.what;
+        EXPECT_EQ(procsim::to_hex(next(kWaitMs)), procsim::to_hex(procsim::swr_message(1, c.answer))) << c.what;
+    }
+    // The other switcher keeps its own.
+    ASSERT_TRUE(send(procsim::swr_message(2, {0x20, 0x33, 6})));
+    EXPECT_EQ(procsim::to_hex(next(kWaitMs)), procsim::to_hex(procsim::swr_message(2, {0x20, 0xB4, 6, 9, 6})));
+    // A write without its signal and a read of an output beyond the last
+    // are not answered: the next answer is the read sent behind them.
+    ASSERT_TRUE(send(procsim::swr_message(1, {0x20, 0xB4, 3, 9})));
+    ASSERT_TRUE(send(procsim::swr_message(1, {0x20, 0x33, 48})));
+    ASSERT_TRUE(send(procsim::swr_message(1, {0x20, 0x33, 3})));
+    EXPECT_EQ(procsim::to_hex(next(kWaitMs)), procsim::to_hex(procsim::swr_message(1, {0x20, 0xB4, 3, 9, 3})));
 }
 
 } // namespace
