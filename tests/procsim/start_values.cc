@@ -2,7 +2,8 @@
 // before anything wrote them: a switcher comes up as after its default
 // recall, so every selection item holds one of its own codes (the keys fill
 // from the key bus, the transitions mix, the buses' video process is at
-// unity). Items no row names start at zeros.
+// unity, each bank's outputs carry its programs, clean feed and preview).
+// Items no row names start at zeros.
 #include "tests/procsim/plays.h"
 
 
@@ -22,8 +23,8 @@ bool pattern_cmd1(uint8_t c1)
 }
 
 // A switcher item's start value: the regions, cmd1 (a run, or a family of
-// cmd1 codes), a run of cmd2 codes, the first index byte (ANY every one)
-// and the value.
+// cmd1 codes), a run of cmd2 codes, the first index byte (ANY every one),
+// the value and the second index byte (ANY every one).
 struct SwrStart {
     const char *item;
     uint8_t ea_lo, ea_hi;
@@ -33,6 +34,7 @@ struct SwrStart {
     int c2_lo, c2_hi;           // ANY: every cmd2
     int x;
     Bytes value;
+    int x2 = ANY;
 };
 
 const SwrStart kSwrStart[] = {
@@ -78,6 +80,14 @@ const SwrStart kSwrStart[] = {
     {"Hue Delay (absolute): 0.00", 0x1E, 0x1E, ANY, 0x2C, 0x2C, nullptr, ANY, ANY, ANY, {0x80, 0x00}},
     // The setup: the DSK bus signal of each output.
     {"DSK Bus Signal Assign: 1", 0x20, 0x20, ANY, 0x12, 0x12, nullptr, 0x0F, 0x0F, ANY, {1}},
+    // The outputs 1-6 of every bank (index bytes bank, output) carry the
+    // bank's programs 1-4, its clean feed and its preview.
+    {"M/E Output Assign: Out1 PGM1", 0x20, 0x20, ANY, 0x12, 0x12, nullptr, 0x0B, 0x0B, ANY, {0}, 0},
+    {"M/E Output Assign: Out2 PGM2", 0x20, 0x20, ANY, 0x12, 0x12, nullptr, 0x0B, 0x0B, ANY, {1}, 1},
+    {"M/E Output Assign: Out3 PGM3", 0x20, 0x20, ANY, 0x12, 0x12, nullptr, 0x0B, 0x0B, ANY, {2}, 2},
+    {"M/E Output Assign: Out4 PGM4", 0x20, 0x20, ANY, 0x12, 0x12, nullptr, 0x0B, 0x0B, ANY, {3}, 3},
+    {"M/E Output Assign: Out5 CLEAN", 0x20, 0x20, ANY, 0x12, 0x12, nullptr, 0x0B, 0x0B, ANY, {4}, 4},
+    {"M/E Output Assign: Out6 PVW", 0x20, 0x20, ANY, 0x12, 0x12, nullptr, 0x0B, 0x0B, ANY, {5}, 5},
 };
 
 // A panel item's start value: area, command id and the value (for every
@@ -103,7 +113,9 @@ bool row_holds(const SwrStart &r, const Bytes &a)
         return false;
     if (r.c2_lo != ANY && (a.size() < 3 || a[2] < r.c2_lo || a[2] > r.c2_hi))
         return false;
-    return r.x == ANY || (a.size() >= 4 && a[3] == r.x);
+    if (r.x != ANY && (a.size() < 4 || a[3] != r.x))
+        return false;
+    return r.x2 == ANY || (a.size() >= 5 && a[4] == r.x2);
 }
 
 } // namespace

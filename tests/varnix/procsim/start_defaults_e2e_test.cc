@@ -22,6 +22,13 @@ const DefaultCase Defaults[] = {
     {"M/E-2@Key3@Type@Key Source", "Self"},
     {"M/E-1@Key1@Edge@Edge", "Normal"},
     {"PGM/PST@Key2@Edge@Edge Fill", "Matte"},
+    // The downstream keys' edge fill and sub mask source (the P/P bank's
+    // own wipe).
+    {"PGM/PST@DSK1@Edge@Edge Fill", "Matte"},
+    {"PGM/PST@DSK3@Sub Mask@Mask Source", "Wipe"},
+    // The next key priority of a bank.
+    {"M/E-2@Misc@Next Key Priority", "1,2,3,4"},
+    {"PGM/PST@Misc@Next Key Priority", "1,2,3,4"},
     // The wipe's direction and edge fill.
     {"M/E-1@Wipe@Edge/Direction@Direction", "Normal"},
     {"M/E-3@Wipe@Edge/Direction@Edge Fill", "Matte"},
@@ -30,6 +37,13 @@ const DefaultCase Defaults[] = {
     {"Aux/Mon@Aux Bus@12@C Gain", "100.00"},
     {"Aux/Mon@Aux Bus@1@Hue Delay", "0.00"},
     {"Aux/Mon@Aux Bus@1@Black Level", "0.00"},
+    // Each bank's outputs: its programs, clean feed and preview.
+    {"Engineering Setup@Switcher@Config@M/E Output Assign@M/E-1@Out1", "PGM1"},
+    {"Engineering Setup@Switcher@Config@M/E Output Assign@M/E-2@Out4", "PGM4"},
+    {"Engineering Setup@Switcher@Config@M/E Output Assign@P/P@Out5", "CLEAN"},
+    {"Engineering Setup@Switcher@Config@M/E Output Assign@M/E-3@Out6", "PVW"},
+    // The panel's transition rate display.
+    {"Engineering Setup@Panel@Operation@Trans Rate Display", "Frame"},
     // The panel's aux shift mode and next trans link.
     {"Engineering Setup@Panel@Aux Assign@Shift Mode", "Off"},
     {"Engineering Setup@Panel@Config@Key Trans Link@Next Trans Link", "false"},
