@@ -8,6 +8,7 @@
 #include "qx2/pages/topmenu/favorites.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/text.h"
+#include "tests/qx2/support/walk_stack.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,8 @@
 
 namespace {
 
+using walk_stack::one_line;
+
 std::string number(uint32_t id)
 {
     char b[24];
@@ -29,15 +32,6 @@ std::string number(uint32_t id)
     else
         std::snprintf(b, sizeof b, "%04X", id >> 16);
     return b;
-}
-
-std::string one_line(const char *caption)
-{
-    std::string s = caption ? caption : "";
-    for (char &c : s)
-        if (c == '\n')
-            c = ' ';
-    return s;
 }
 
 // One way from a page to another: the page that shows it (0 for the Top

@@ -29,6 +29,15 @@ namespace walk_stack {
 
 using namespace testsupport;
 
+std::string one_line(const char *caption)
+{
+    std::string s = caption ? caption : "";
+    for (char &c : s)
+        if (c == '\n')
+            c = ' ';
+    return s;
+}
+
 namespace {
 
 const testsupport::Relay *CurrentRelay = nullptr;
@@ -69,15 +78,6 @@ std::string lower(std::string s)
 {
     for (char &c : s)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string one_line(const char *caption)
-{
-    std::string s = caption ? caption : "";
-    for (char &c : s)
-        if (c == '\n')
-            c = ' ';
     return s;
 }
 

@@ -17,6 +17,9 @@
 
 namespace walk_stack {
 
+// A button caption on one line: its line breaks as blanks.
+std::string one_line(const char *caption);
+
 // Every line qx2 sent on its text link during the shard that runs now
 // ("\n"-terminated); empty outside a shard.
 std::string walk_sent_lines();
