@@ -29,7 +29,7 @@ root, so every clone of a commit gets the same batches and ccache serves
 them all. What was found in each file is kept in a cache, by content.
 
 Usage: unity_groups.py --root DIR --list FILE --out FILE [--report FILE]
-       [--cache FILE] [--max N] [--max-bytes B] [--alone REGEX]...
+       [--cache FILE] [--max N] [--max-bytes B] [--alone REGEX]... [--jobs N]
 """
 
 import argparse
@@ -77,124 +77,42 @@ NAMED_MACROS = re.compile(r"^(MATCHER|MATCHER_P\d*|ACTION|ACTION_P\d*)$")
 
 CLASS_KEYS = {"struct", "class", "union", "enum"}
 
-_token_re = re.compile(r"""
-    (?P<str>"")
-  | (?P<id>[A-Za-z_][A-Za-z_0-9]*)
-  | (?P<num>\.?[0-9](?:[0-9A-Za-z_.]|'[0-9A-Za-z_]|[eEpP][+-])*)
-  | (?P<punct>::|->\*?|\.\.\.|<<=|>>=|<=>|[-+*/%&|^!=<>]=|&&|\|\||\+\+|--|\#\#|[][(){};,.<>:?~!%^&*|+\-=/\#])
-""", re.X)
-
-
 # ---------------------------------------------------------------- reading
 
-def strip(text, src):
-    """Comments and literals out, directives apart. Returns the code, with
-    a string literal as `""` and a character literal as `0`, and the
-    directives with their offsets in the code."""
+_lex_re = re.compile(r"""
+    (?P<dir>^[ \t]*\#[^\n]*)
+  | (?P<lc>//[^\n]*)
+  | (?P<bc>/\*.*?(?:\*/|\Z))
+  | (?P<raw>(?:u8|u|U|L)?R"(?P<delim>[^ ()\\\t\n]{0,16})\(.*?\)(?P=delim)")
+  | (?P<str>(?:u8|u|U|L)?"(?:[^"\\\n]|\\.)*"?)
+  | (?P<chr>(?:u8|u|U|L)?'(?:[^'\\\n]|\\.)*'?)
+  | (?P<num>\.?[0-9](?:[0-9A-Za-z_.]|'(?=[0-9A-Za-z_])|[eEpP][+-])*)
+  | (?P<id>[A-Za-z_][A-Za-z_0-9]*)
+  | (?P<punct>::|->\*?|\.\.\.|<<=|>>=|<=>|[-+*/%&|^!=<>]=|&&|\|\||\+\+|--|[][(){};,.<>:?~!%^&*|+\-=/\#])
+""", re.X | re.M | re.S)
+
+
+def lex(text):
+    """Tokens (kind, text, offset) of the code, a string literal as `""`
+    and a character literal as `0`, comments left out; and the
+    directives with their offsets."""
     text = text.replace("\\\r\n", "").replace("\\\n", "")
-    out = []
-    outlen = 0
+    toks = []
     directives = []
-    i, n = 0, len(text)
-    at_line_start = True
-    plain = re.compile(r"[^\n\"'/#R]+")
-
-    def emit(piece):
-        nonlocal outlen
-        out.append(piece)
-        outlen += len(piece)
-
-    while i < n:
-        c = text[i]
-        if c == "\n":
-            emit(c)
-            at_line_start = True
-            i += 1
-            continue
-        if c in " \t\r\f\v":
-            emit(c)
-            i += 1
-            continue
-        if at_line_start and c == "#":
-            j = i
-            line = []
-            while j < n and text[j] != "\n":
-                if text.startswith("//", j):
-                    while j < n and text[j] != "\n":
-                        j += 1
-                    break
-                if text.startswith("/*", j):
-                    k = text.find("*/", j + 2)
-                    j = n if k < 0 else k + 2
-                    line.append(" ")
-                    continue
-                if text[j] == '"' or text[j] == "'":
-                    k = skip_quoted(text, j)
-                    line.append(text[j:k])
-                    j = k
-                    continue
-                line.append(text[j])
-                j += 1
-            directives.append((outlen, "".join(line)))
-            i = j
-            continue
-        at_line_start = False
-        if text.startswith("//", i):
-            while i < n and text[i] != "\n":
-                i += 1
-            continue
-        if text.startswith("/*", i):
-            k = text.find("*/", i + 2)
-            if k < 0:
-                src.risky.append("unterminated comment")
-                break
-            emit(" " + "\n" * text.count("\n", i, k))
-            i = k + 2
-            continue
-        m = re.match(r'(?:u8|u|U|L)?R"([^ ()\\\t\n]{0,16})\(', text[i:i + 24])
-        if m and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
-            end = ")" + m.group(1) + '"'
-            k = text.find(end, i + m.end())
-            if k < 0:
-                src.risky.append("unterminated raw string")
-                break
-            emit(' "" ')
-            i = k + len(end)
-            continue
-        if c == '"' or (c == "'" and not (i > 0 and (text[i - 1].isalnum() or text[i - 1] == "_"))):
-            k = skip_quoted(text, i)
-            emit(' "" ' if c == '"' else " 0 ")
-            i = k
-            continue
-        m = plain.match(text, i)
-        if m and m.end() > i + 1:
-            piece = m.group(0)
-            nl = piece.find("\n")
-            if nl >= 0:
-                piece = piece[:nl]
-            emit(piece)
-            i += len(piece)
-            continue
-        emit(c)
-        i += 1
-    return "".join(out), directives
-
-
-def skip_quoted(text, i):
-    q = text[i]
-    j = i + 1
-    n = len(text)
-    while j < n and text[j] != q:
-        if text[j] == "\\":
-            j += 1
-        elif text[j] == "\n":
-            break
-        j += 1
-    return j + 1
-
-
-def tokenize(code):
-    return [(m.lastgroup, m.group(m.lastgroup), m.start()) for m in _token_re.finditer(code)]
+    for m in _lex_re.finditer(text):
+        kind = m.lastgroup
+        if kind == "id" or kind == "punct" or kind == "num":
+            toks.append((kind, m.group(kind), m.start()))
+        elif kind == "str" or kind == "raw":
+            toks.append(("str", '""', m.start()))
+        elif kind == "chr":
+            toks.append(("num", "0", m.start()))
+        elif kind == "dir":
+            line = m.group("dir")
+            if "/" in line:
+                line = re.sub(r"/\*.*?\*/|//.*$", " ", line)
+            directives.append((m.start(), line))
+    return toks, directives
 
 
 def group_tree(toks, src):
@@ -221,8 +139,11 @@ def group_tree(toks, src):
 
 
 def is_tok(item, value=None, kind=None):
-    return item is not None and len(item) == 3 and \
-        (value is None or item[1] == value) and (kind is None or item[0] == kind)
+    if item is None or len(item) != 3:
+        return False
+    if value is not None:
+        return item[1] == value and (kind is None or item[0] == kind)
+    return kind is None or item[0] == kind
 
 
 def is_id(item):
@@ -723,6 +644,23 @@ class Walker:
                 names = match_local_decl(items, i)
                 if names:
                     scopes[-1].update(names)
+            if len(it) == 3 and carry is None:
+                # a plain token, the common case
+                kind, v, _ = it
+                if kind == "id":
+                    if v not in KEYWORDS:
+                        pv = prev[1] if prev is not None and len(prev) == 3 else None
+                        if pv not in (".", "->", ".*", "->*") and not (
+                                pv == "::" and (is_id(prev2) or is_tok(prev2, ">") or is_group(prev2))):
+                            self.use(v, ns, scopes)
+                elif v == ";" and kind == "punct" and ctx != "expr":
+                    stmt_start = i + 1
+                elif v == ":" and kind == "punct" and ctx == "class" and i - stmt_start == 1 and \
+                        items[stmt_start][1] in ("public", "private", "protected"):
+                    stmt_start = i + 1
+                prev2, prev = prev, it
+                i += 1
+                continue
             if carry is not None and not is_group(it, "{"):
                 scopes_here = scopes + [carry]
             else:
@@ -1021,8 +959,7 @@ def match_local_decl(items, i, param=False):
 
 def scan(path, text):
     src = Source(path)
-    code, directives = strip(text, src)
-    toks = tokenize(code)
+    toks, directives = lex(text)
     for k, t in enumerate(toks):
         # A function run before main, or an object of a chosen place in
         # the start-up order: where it runs among the other files' start-up
@@ -1049,6 +986,7 @@ class Project:
         self.root = root
         self.cache = {}
         self.header_cache = {}
+        self.resolved = {}
         self.cache_path = cache_path
         with open(os.path.abspath(__file__), "rb") as f:
             self.version = hashlib.sha1(f.read()).hexdigest()
@@ -1072,11 +1010,15 @@ class Project:
         os.replace(tmp, self.cache_path)
 
     def resolve(self, inc, from_path):
-        for base in (os.path.dirname(from_path), self.root):
-            p = os.path.normpath(os.path.join(base, inc))
-            if os.path.isfile(p):
-                return p
-        return None
+        key = (inc, os.path.dirname(from_path))
+        if key not in self.resolved:
+            self.resolved[key] = None
+            for base in (key[1], self.root):
+                p = os.path.normpath(os.path.join(base, inc))
+                if os.path.isfile(p):
+                    self.resolved[key] = p
+                    break
+        return self.resolved[key]
 
     def get(self, path, tree=False):
         src = self.cache.get(path)
@@ -1117,36 +1059,108 @@ class Project:
         self.header_cache[path] = seen
         return seen
 
+    def decl_pairs(self, path):
+        src = self.get(path)
+        if getattr(src, "pairs", None) is None:
+            src.pairs = frozenset([(ns, x) for ns, names in src.ns_decls.items() for x in names] +
+                                  [("#", x) for x in src.macros])
+        return src.pairs
+
+    def uses_key(self, path):
+        src = self.get(path)
+        return hashlib.sha1(" ".join([src.sha] + [os.path.relpath(h, self.root) + ":" + self.get(h).sha
+                                                  for h in sorted(self.headers(path))]).encode()).hexdigest()
+
+    def compute_uses(self, path):
+        src = self.get(path, tree=True)
+        classes = {}
+        ns_decls = {}
+        for s in [src] + [self.get(h) for h in sorted(self.headers(path))]:
+            for name, (members, bases) in s.classes.items():
+                old = classes.get(name, (set(), []))
+                classes[name] = (old[0] | members, old[1] + bases)
+            for ns, names in s.ns_decls.items():
+                ns_decls.setdefault(ns, set()).update(names)
+        w = Walker(classes)
+        w.walk(src.tree, "", [set()], "ns")
+        found = set(src.directive_uses)
+        for name, namespaces in w.uses.items():
+            if any(not shielded(name, ns, ns_decls) for ns in namespaces):
+                found.add(name)
+        src.tree = None
+        return found
+
     def uses(self, path):
         """The file's unqualified lookups not answered by a named namespace
         of its own (the global one answers nothing for sure): a set of
         names. They depend on the file and the headers it includes."""
         src = self.get(path)
         if src.uses is None:
-            ctx_paths = sorted(self.headers(path))
-            key = hashlib.sha1(" ".join([src.sha] + [os.path.relpath(h, self.root) + ":" + self.get(h).sha
-                                                     for h in ctx_paths]).encode()).hexdigest()
+            key = self.uses_key(path)
             found = self.db["uses"].get(key)
             if found is None:
-                src = self.get(path, tree=True)
-                classes = {}
-                ns_decls = {}
-                for s in [src] + [self.get(h) for h in ctx_paths]:
-                    for name, (members, bases) in s.classes.items():
-                        old = classes.get(name, (set(), []))
-                        classes[name] = (old[0] | members, old[1] + bases)
-                    for ns, names in s.ns_decls.items():
-                        ns_decls.setdefault(ns, set()).update(names)
-                w = Walker(classes)
-                w.walk(src.tree, "", [set()], "ns")
-                found = set(src.directive_uses)
-                for name, namespaces in w.uses.items():
-                    if any(not shielded(name, ns, ns_decls) for ns in namespaces):
-                        found.add(name)
-                src.tree = None
+                found = self.compute_uses(path)
             self.kept["uses"][key] = found
             src.uses = found
         return src.uses
+
+    def prefetch(self, sources, jobs):
+        """Reads the sources and every header they include, and finds the
+        lookups of each, in jobs processes: the work of a first configure
+        step, spread over the machine's cores."""
+        if jobs <= 1:
+            return
+        import multiprocessing
+        global _PROJECT
+        _PROJECT = self
+        ctx = multiprocessing.get_context("fork")
+        pool = None
+        todo = sorted(set(sources))
+        seen = set()
+        try:
+            while todo:
+                seen.update(todo)
+                fresh = []
+                for p in todo:
+                    with open(p, "rb") as f:
+                        if hashlib.sha1(f.read()).hexdigest() not in self.db["scan"]:
+                            fresh.append(p)
+                if fresh:
+                    pool = pool or ctx.Pool(jobs)
+                    for p, found in pool.map(_scan_job, fresh, chunksize=8):
+                        self.db["scan"][found[0]] = found[1]
+                nxt = set()
+                for p in todo:
+                    for inc in self.get(p).includes:
+                        r = self.resolve(inc, p)
+                        if r and r not in seen:
+                            nxt.add(r)
+                todo = sorted(nxt)
+        finally:
+            if pool:
+                pool.close()
+                pool.join()
+        # Processes started now know what was read.
+        missing = [p for p in sorted(seen) if self.uses_key(p) not in self.db["uses"]]
+        if missing:
+            with ctx.Pool(jobs) as pool:
+                for p, found in pool.map(_uses_job, missing, chunksize=4):
+                    self.db["uses"][self.uses_key(p)] = found
+        _PROJECT = None
+
+
+_PROJECT = None
+
+
+def _scan_job(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    src = scan(path, data.decode("utf-8", errors="replace"))
+    return path, (hashlib.sha1(data).hexdigest(), tuple(getattr(src, name) for name in SCAN_FIELDS))
+
+
+def _uses_job(path):
+    return path, _PROJECT.compute_uses(path)
 
 
 def shielded(name, ns, ns_decls):
@@ -1172,13 +1186,11 @@ class Unit:
         self.nonredecl = s.nonredecl
         self.uses = set(project.uses(path))
         self.header_uses = set()
-        self.header_decls = set()   # (namespace, name); macros under "#"
+        # (namespace, name) its headers declare, macros in "#"; and the names
+        self.header_decls = set().union(*(project.decl_pairs(h) for h in self.headers))
+        self.header_names = {x for _, x in self.header_decls}
         for h in self.headers:
-            hs = project.get(h)
             self.header_uses |= project.uses(h)
-            for ns, names in hs.ns_decls.items():
-                self.header_decls |= {(ns, x) for x in names}
-            self.header_decls |= {("#", x) for x in hs.macros}
         self.risky = list(s.risky)
         for h in sorted(self.headers):
             for r in project.get(h).risky:
@@ -1237,7 +1249,8 @@ def conflict(a, b, project):
         # declare, where the other looks: the global namespace and the
         # namespaces it opens.
         seen = {"", "#"} | q.opened_namespaces | q.own_namespaces
-        x = {x for ns, x in p.header_decls - q.header_decls if ns in seen} & (q.uses | q.declared)
+        x = {x for x in (q.uses | q.declared) & p.header_names
+             if any((ns, x) in p.header_decls and (ns, x) not in q.header_decls for ns in seen)}
         if x:
             return "%s's headers declare %s" % (p.rel, sorted(x)[0])
         # What the one's `using namespace` opens, to the other's lookups and
@@ -1280,6 +1293,7 @@ def main():
     ap.add_argument("--max", type=int, default=8, help="files in a batch at most")
     ap.add_argument("--max-bytes", type=int, default=160000, help="bytes of source in a batch at most")
     ap.add_argument("--alone", action="append", default=[], help="a regex: files that compile alone")
+    ap.add_argument("--jobs", type=int, help="processes that read the files (the CPUs at hand, at most 4)")
     args = ap.parse_args()
     root = os.path.realpath(args.root)
     project = Project(root, args.cache)
@@ -1290,6 +1304,10 @@ def main():
             if line:
                 name, path = line.split("|", 1)
                 targets.setdefault(name, set()).add(os.path.realpath(path))
+    jobs = args.jobs
+    if jobs is None:
+        jobs = min(4, len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count() or 1)
+    project.prefetch([p for paths in targets.values() for p in paths], jobs)
     cmake = ["# Unity batches of the test binaries, written by cmake/unity_groups.py."]
     report = []
     read = set()
