@@ -13,6 +13,10 @@ binaries' test lists (--gtest_list_tests) when asked.
 
 Usage: unity_check.py --on BUILD_DIR --off BUILD_DIR [--target test_x]...
                       [--list-tests] [--verbose] [--jobs N]
+
+Both builds configured alike but for -DPANEL_TEST_UNITY=ON/OFF (the flags
+of scripts/test, say), in two folders side by side, with the test binaries
+built in both. Exits 1 on any difference.
 """
 
 import argparse
@@ -23,9 +27,11 @@ import struct
 import subprocess
 import sys
 
-# Per-unit code and data: start-up functions (one per unit, named after
-# it), the sanitizer's module constructor and its tables of the unit's
-# globals.
+# Per-unit code and data, which a batch has once for all its files:
+# start-up functions (named after the unit), the sanitizer's module
+# constructor and its tables of the unit's globals; and the constants and
+# exit functions GCC numbers in turn in a unit, compared by content where
+# they are used.
 SKIP = re.compile(r"^(_GLOBAL__sub_[ID]_|_sub_[ID]_|__tcf_\d+$|C\.\d+\.\d+$|_Z41__static_initialization_and_destruction_0|"
                   r"__static_initialization_and_destruction_0|asan\.module_[cd]tor|"
                   r"__asan_|___asan_gen_|\.L|__odr_asan|_GLOBAL__N_1\.|__sancov_)")
@@ -33,8 +39,11 @@ SKIP = re.compile(r"^(_GLOBAL__sub_[ID]_|_sub_[ID]_|__tcf_\d+$|C\.\d+\.\d+$|_Z41
 SHT_SYMTAB, SHT_RELA, SHT_NOBITS = 2, 4, 8
 SHF_MERGE, SHF_STRINGS = 0x10, 0x20
 STT_OBJECT, STT_FUNC, STT_SECTION = 1, 2, 3
-# The two build folders: their paths are in the tests' strings.
+# The two build folders: their paths are in the tests' strings. And the
+# source folder, which __FILE__ names from the build folder in a batch and
+# by its full path in a file compiled alone without ccache.
 BUILD_DIRS = []
+ROOTS = []
 PC_RELATIVE = {2, 4, 9, 41, 42, 24, 26}  # PC32, PLT32, GOTPCREL, GOTPCRELX, REX_GOTPCRELX, PC64, GOTPC32
 
 
@@ -112,6 +121,8 @@ class Elf:
                 text = text.decode("latin-1")
                 for build in BUILD_DIRS:
                     text = text.replace(build, "<build>")
+                for old, new in ROOTS:
+                    text = text.replace(old, new)
                 # the sanitizer's frame descriptions name GCC's temporaries,
                 # numbered in turn in the unit
                 text = re.sub(r"\b([A-Za-z_]+)\.\d+(?=:\d)", r"\1.N", text)
@@ -407,6 +418,9 @@ def main():
     ap.add_argument("--jobs", type=int, default=1)
     args = ap.parse_args()
     BUILD_DIRS.extend([os.path.realpath(args.on), os.path.realpath(args.off)])
+    with open(os.path.join(args.on, "CMakeCache.txt")) as f:
+        root = re.search(r"^CMAKE_HOME_DIRECTORY:INTERNAL=(.*)$", f.read(), re.M).group(1)
+    ROOTS.append((os.path.realpath(root) + "/", os.path.relpath(root, os.path.realpath(args.on)) + "/"))
     targets = args.target or sorted(
         os.path.basename(d)[:-4] for d in glob.glob(os.path.join(args.on, "tests", "CMakeFiles", "test_*.dir"))
         if os.path.isdir(os.path.join(d, "Unity")))
