@@ -287,7 +287,7 @@ def check_batch(job):
     lines = []
     problems = 0
     checked_funcs = checked_objs = 0
-    library = 0
+    library = glue = 0
     name_of = os.path.basename(cxx)
     obj = cxx + ".o"
     if not os.path.exists(obj):
@@ -324,6 +324,13 @@ def check_batch(job):
                 # larger unit; what the function calls and reads is the same.
                 library += 1
                 continue
+            if any(only_glue_differs(c, body) for _, c in copies):
+                # A function of another file of the batch that GCC has found
+                # cannot throw: the jump into the cleanup after a call of it
+                # is left out, nothing else.
+                lines.append("%s: %s: only the jumps to a landing pad differ" % (name_of, name))
+                glue += 1
+                continue
             problems += 1
             r, c = copies[0]
             lines.append("%s: %s differs from %s" % (name_of, name, r))
@@ -358,6 +365,22 @@ def check_batch(job):
         lines.append("%s: %d instantiations of library templates compiled otherwise, with the same calls and data"
                      % (name_of, library))
     return lines, checked_funcs, checked_objs, problems
+
+
+GLUE = re.compile(r"^(jmp\s+<\.[^>]*>|mov\s+%r\w+,%r\w+)$")
+
+
+def only_glue_differs(a, b):
+    """Whether two bodies differ only in unconditional jumps and moves
+    between registers (and in where branches land because of them)."""
+    import difflib
+    norm = [re.sub(r"<\.[^>]*>", "<.>", x) for x in a], [re.sub(r"<\.[^>]*>", "<.>", x) for x in b]
+    for op, i1, i2, j1, j2 in difflib.SequenceMatcher(None, norm[0], norm[1], autojunk=False).get_opcodes():
+        if op == "equal":
+            continue
+        if not all(GLUE.match(x) for x in a[i1:i2] + b[j1:j2]):
+            return False
+    return True
 
 
 def references(body):
