@@ -16,7 +16,11 @@ Usage: unity_check.py --on BUILD_DIR --off BUILD_DIR [--target test_x]...
 
 Both builds configured alike but for -DPANEL_TEST_UNITY=ON/OFF (the flags
 of scripts/test, say), in two folders side by side, with the test binaries
-built in both. Exits 1 on any difference.
+built in both. Exits 1 on any difference. Give the two folders names of
+one length (build-on and build-no, say): the tests' strings hold the build
+folder's path, and a string's length shows in the names of the templates
+made for it (a std::pair of a string literal), which no rewriting of the
+strings evens out.
 """
 
 import argparse
