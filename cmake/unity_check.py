@@ -445,6 +445,9 @@ def main():
     ap.add_argument("--jobs", type=int, default=1)
     args = ap.parse_args()
     BUILD_DIRS.extend([os.path.realpath(args.on), os.path.realpath(args.off)])
+    if len(BUILD_DIRS[0]) != len(BUILD_DIRS[1]):
+        print("warning: %s and %s differ in length: a template made for a string that holds the build "
+              "folder's path shows as missing from one side" % tuple(BUILD_DIRS))
     with open(os.path.join(args.on, "CMakeCache.txt")) as f:
         root = re.search(r"^CMAKE_HOME_DIRECTORY:INTERNAL=(.*)$", f.read(), re.M).group(1)
     ROOTS.append((os.path.realpath(root) + "/", os.path.relpath(root, os.path.realpath(args.on)) + "/"))
