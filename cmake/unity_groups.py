@@ -226,22 +226,31 @@ def read_directives(src, directives, first_code):
 
 # ------------------------------------------- declarations at namespace scope
 
+def angle_end(items, j, stop=False):
+    """Index past the `>` that closes the `<` at items[j]; None when none
+    closes it or, with stop, when a `;`, `=` or `{` comes first."""
+    depth = 0
+    while j < len(items):
+        t = items[j]
+        if is_tok(t, "<"):
+            depth += 1
+        elif is_tok(t, ">"):
+            depth -= 1
+        elif is_tok(t, ">>"):
+            depth -= 2
+        elif stop and (is_tok(t, ";") or is_tok(t, "=") or is_group(t, "{")):
+            return None
+        j += 1
+        if depth <= 0:
+            return j
+    return None
+
+
 def skip_template_prefix(stmt, i):
     """Index past `template <...>` at stmt[i], or i."""
     if i < len(stmt) and is_tok(stmt[i], "template") and i + 1 < len(stmt) and is_tok(stmt[i + 1], "<"):
-        depth = 0
-        j = i + 1
-        while j < len(stmt):
-            if is_tok(stmt[j], "<"):
-                depth += 1
-            elif is_tok(stmt[j], ">"):
-                depth -= 1
-            elif is_tok(stmt[j], ">>"):
-                depth -= 2
-            if depth <= 0:
-                return j + 1
-            j += 1
-        return j
+        end = angle_end(stmt, i + 1)
+        return len(stmt) if end is None else end
     return i
 
 
@@ -862,20 +871,8 @@ def match_type(items, j):
             j += 1
             while True:
                 if j < n and is_tok(items[j], "<"):
-                    depth = 0
-                    while j < n:
-                        if is_tok(items[j], "<"):
-                            depth += 1
-                        elif is_tok(items[j], ">"):
-                            depth -= 1
-                        elif is_tok(items[j], ">>"):
-                            depth -= 2
-                        elif is_tok(items[j], ";") or is_tok(items[j], "=") or is_group(items[j], "{"):
-                            return None
-                        j += 1
-                        if depth <= 0:
-                            break
-                    if depth > 0:
+                    j = angle_end(items, j, stop=True)
+                    if j is None:
                         return None
                 if j + 1 < n and is_tok(items[j], "::") and is_id(items[j + 1]):
                     j += 2
