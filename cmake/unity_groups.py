@@ -297,6 +297,18 @@ def first_param_list(head):
     return None
 
 
+def angle_after(it, angle, other=None):
+    """The depth of angle brackets after the token it; other when it is no
+    angle bracket."""
+    if is_tok(it, "<"):
+        return angle + 1
+    if is_tok(it, ">"):
+        return max(0, angle - 1)
+    if is_tok(it, ">>"):
+        return max(0, angle - 2)
+    return other
+
+
 def declarator_names(stmt):
     """Names a declaration without its bodies declares."""
     stmt = strip_templates(stmt)
@@ -318,12 +330,7 @@ def declarator_names(stmt):
         if is_tok(it, "=") and angle == 0:
             in_init = True
         if not in_init:
-            if is_tok(it, "<"):
-                angle += 1
-            elif is_tok(it, ">"):
-                angle = max(0, angle - 1)
-            elif is_tok(it, ">>"):
-                angle = max(0, angle - 2)
+            angle = angle_after(it, angle, angle)
         if is_tok(it, ",") and angle == 0:
             parts.append([])
             in_init = False
@@ -336,12 +343,9 @@ def declarator_names(stmt):
         for k, it in enumerate(part):
             if is_tok(it, "=") and angle == 0:
                 break
-            if is_tok(it, "<"):
-                angle += 1
-            elif is_tok(it, ">"):
-                angle = max(0, angle - 1)
-            elif is_tok(it, ">>"):
-                angle = max(0, angle - 2)
+            deeper = angle_after(it, angle)
+            if deeper is not None:
+                angle = deeper
             elif angle == 0 and is_id(it):
                 nxt = part[k + 1] if k + 1 < len(part) else None
                 if not is_tok(prev, "::") and not is_tok(nxt, "::"):
