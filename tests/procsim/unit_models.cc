@@ -12,11 +12,11 @@ const ModelSet kModelSets[] = {
     {"wide-switcher", "WDQ6474B", "KTR6444X", "", "JXR2444",
      "the colour correctors' Copy/Swap and YUV/RGB Clip pages of the wide switchers"},
     {"simple-pp", "WDQ6474B", "KTR8444", "4:OK 0:OK", "JXR2444",
-     "Simple P/P Re-Entry Assign and the format-converter pages of that switcher"},
+     "Simple P/P Re-Entry Assign (its format-converter pages the default opens too)"},
     {"compact-panel", "WDQ2477", "KTR6444G", "10:OK 9:OK 13:OK 11:OK", "JXR2444",
      "the Custom Button page of the compact panels"},
     {"one-converter", "WDQ6474B", "KTR6444G", "10:OK 13:OK", "JXR2444",
-     "the Input page of a switcher with one format-converter board"},
+     "no page of its own: one converter and one output board; its Input tab opens 7332.200, the default's 7332.300"},
     {"none", "", "", "", "", "no model for any unit: the menu knows none"},
     {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
 };

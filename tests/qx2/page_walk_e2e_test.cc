@@ -461,5 +461,11 @@ protected:
     CompactPanelPageWalk() : ModelPageWalk("compact-panel") {}
 };
 TEST_F(CompactPanelPageWalk, ReachesEachPage) { walk_models("compact-panel", compact_panel_pages); }
+// The one-converter set (one format-converter board and one output board)
+// has no shard: every page it offers, the default system offers too. Its
+// Input tab opens 7332.200 where the default's opens 7332.300, and the
+// other shard walks both by their numbers; the board-dependent pages
+// (Input and Output FC Adjust, FC Output Assign, the format-converter
+// Copy/Swap) open on both systems.
 
 } // namespace
