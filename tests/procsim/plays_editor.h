@@ -69,7 +69,9 @@ bool editor_ccr_reply(Sim &sim, const Bytes &request, Bytes *reply);
 // 0x000E or 0x000F: Varnix's and an editor's come in the same bytes) is
 // answered on the panel link with the byte held (while the simulator
 // answers reads) and to the editors with 0x800E or 0x800F and the byte; a
-// write keeps the byte and is reported back on the panel link.
+// write keeps the byte and is reported back on the panel link. The panel's
+// system manager enable (0x0010, off at start) is kept and answered the
+// same way on the panel link alone.
 void set_panel_editor_enables(Sim &sim, uint8_t editor, uint8_t pvw_bus);
 // A panel-link frame from Varnix: true when it is such a read or write
 // (answered, or dropped when its size is wrong).

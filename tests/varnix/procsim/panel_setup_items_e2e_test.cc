@@ -51,6 +51,7 @@ const ItemCase ItemCases[] = {
     // The panel's switches of the editor's control of the switcher.
     {"Misc@Enable@ZEK Editor@Editor Enable", "true", "false"},
     {"Misc@Enable@ZEK Editor@PVW Bus Enable", "false", "true"},
+    {"Misc@Enable@Port Enable@System Manager", "false", "true"},
 };
 
 // What a read gives after a put: the decoder's text of the bytes the panel
