@@ -24,22 +24,23 @@ protected:
         ASSERT_TRUE(lines_drawn());
     }
     // Varnix told qx2 a line that begins with `head` at or after `from`:
-    // the value of the last such line, empty when none came.
+    // the value of the first such line, empty when none came. (The last
+    // one would be whichever had arrived when the wait looked.) A test
+    // that expects a value waits for it with told_line.
     std::string told(const std::string &head, size_t from)
     {
         std::string value;
         testsupport::wait_until(
             [&] {
                 std::string a = answers();
-                bool found = false;
                 for (size_t p = a.find(head, from); p != std::string::npos; p = a.find(head, p + 1)) {
                     size_t e = a.find_first_of("\r\n", p);
                     if ((p != 0 && a[p - 1] != '\n') || e == std::string::npos)
                         continue;
                     value = a.substr(p + head.size(), e - p - head.size());
-                    found = true;
+                    return true;
                 }
-                return found;
+                return false;
             },
             Long);
         return value;

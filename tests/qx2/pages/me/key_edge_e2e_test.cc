@@ -51,35 +51,54 @@ protected:
         ASSERT_NO_FATAL_FAILURE(wait_started());
         ASSERT_TRUE(lines_drawn());
     }
-    // The value of the last line "<path>#value" Varnix sent at or after
-    // `from`, waited for; empty when none came.
-    std::string reported(const std::string &path, size_t from)
+    // Where a whole line "<path>#value" Varnix sent qx2 begins at or after
+    // `from` in `a`, or npos; its value in *value.
+    static size_t line_of(const std::string &a, const std::string &path, size_t from, std::string *value)
     {
         const std::string head = path + "#";
-        std::string value;
-        wait_until(
+        for (size_t p = a.find(head, from); p != std::string::npos; p = a.find(head, p + head.size())) {
+            size_t end = a.find_first_of("\r\n", p);
+            if (end == std::string::npos || (p > 0 && a[p - 1] != '\n'))
+                continue;
+            *value = a.substr(p + head.size(), end - p - head.size());
+            return p;
+        }
+        return std::string::npos;
+    }
+    // Varnix sent a line "<path>#value" at or after `from`, waited for; the
+    // value of the first such line in *value.
+    bool first_reported(const std::string &path, size_t from, std::string *value)
+    {
+        return wait_until([&] { return line_of(answers(), path, from, value) != std::string::npos; }, Long);
+    }
+    // Varnix sent the line "<path>#<value>" at or after `from`, waited for:
+    // lines of other values before it (an answer still on its way) are
+    // passed over.
+    bool reported(const std::string &path, const std::string &value, size_t from)
+    {
+        return wait_until(
             [&] {
                 const std::string a = answers();
-                bool seen = false;
-                for (size_t p = a.find(head, from); p != std::string::npos; p = a.find(head, p + head.size())) {
-                    size_t end = a.find_first_of("\r\n", p);
-                    if (end == std::string::npos || (p > 0 && a[p - 1] != '\n'))
-                        continue;
-                    value = a.substr(p + head.size(), end - p - head.size());
-                    seen = true;
-                }
-                return seen;
+                std::string v;
+                for (size_t p = line_of(a, path, from, &v); p != std::string::npos; p = line_of(a, path, p + 1, &v))
+                    if (v == value)
+                        return true;
+                return false;
             },
             Long);
-        return value;
     }
     // A touch in the middle of the key pages' grid button `id`.
     void touch(int id) { click(112 + 98 * ((id - 1) % 16) + 42, 272 + 88 * ((id - 1) / 16 - 1) + 32); }
-    void open(const std::string &page, const std::string &first_line)
+    // Opens `page`, whose first line is `add <path>`, and waits for
+    // Varnix's answer to it: whatever Varnix tells of the path later
+    // follows what the test does next.
+    void open(const std::string &page, const std::string &path)
     {
-        size_t from = sent_size();
+        size_t from = sent_size(), told_from = answers().size();
         ASSERT_TRUE(relay.send_to_client(0, "Page#" + page + "\r\n"));
-        ASSERT_TRUE(sent_line(first_line, Long, from)) << tail(from);
+        ASSERT_TRUE(sent_line("add " + path, Long, from)) << tail(from);
+        std::string now;
+        ASSERT_TRUE(first_reported(path, told_from, &now)) << answers().substr(told_from, 4000);
         ASSERT_TRUE(lines_drawn());
     }
     // Touches button `id` and expects a put of `path` and the switcher's
@@ -102,7 +121,7 @@ protected:
             },
             Long))
             << tail(from);
-        EXPECT_EQ(reported(path, told_from), value) << answers().substr(told_from, 4000);
+        EXPECT_TRUE(reported(path, value, told_from)) << value << "\n" << answers().substr(told_from, 4000);
         ASSERT_TRUE(lines_drawn());
     }
 };
@@ -110,14 +129,14 @@ protected:
 TEST_F(MeKeyEdgeWithDaemon, EdgeMaskAndVideoProcessTouchesComeBackFromTheSwitcher)
 {
     ASSERT_NO_FATAL_FAILURE(start_qx2());
-    ASSERT_NO_FATAL_FAILURE(open("1222.0", "add M/E-2@Key2@Edge@Edge"));
+    ASSERT_NO_FATAL_FAILURE(open("1222.0", "M/E-2@Key2@Edge@Edge"));
     // Border (18).
     ASSERT_NO_FATAL_FAILURE(put_comes_back(18, "M/E-2@Key2@Edge@Edge"));
     // Pattern (20) of the Main Mask's sources.
-    ASSERT_NO_FATAL_FAILURE(open("1213.0", "add M/E-2@Key1@Main Mask@Mask Source"));
+    ASSERT_NO_FATAL_FAILURE(open("1213.0", "M/E-2@Key1@Main Mask@Mask Source"));
     ASSERT_NO_FATAL_FAILURE(put_comes_back(20, "M/E-2@Key1@Main Mask@Mask Source"));
     // The Video Process toggle (17).
-    ASSERT_NO_FATAL_FAILURE(open("1117.0", "add M/E-1@Key1@Video Process@Video Process"));
+    ASSERT_NO_FATAL_FAILURE(open("1117.0", "M/E-1@Key1@Video Process@Video Process"));
     ASSERT_NO_FATAL_FAILURE(put_comes_back(17, "M/E-1@Key1@Video Process@Video Process"));
 }
 
@@ -132,7 +151,8 @@ TEST_F(MeKeyEdgeWithDaemon, ColourPagePutsBackTheLuminanceItFound)
     size_t from = sent_size(), told_from = answers().size();
     click(154, 480);
     ASSERT_TRUE(sent_line("add " + lum, Long, from)) << tail(from);
-    const std::string found = reported(lum, told_from);
+    std::string found;
+    ASSERT_TRUE(first_reported(lum, told_from, &found)) << answers().substr(told_from, 4000);
     ASSERT_FALSE(found.empty()) << answers().substr(told_from, 4000);
     ASSERT_TRUE(lines_drawn());
     // Leaving the page puts back the value it found, with two decimals.

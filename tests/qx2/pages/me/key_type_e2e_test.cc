@@ -143,7 +143,7 @@ TEST_F(MeKeyTypeWithDaemon, ProcessedKeyChannelSelectComesBackInTheChannelStatus
     ASSERT_TRUE(relay.send_to_client(0, "Page#1115.0\r\n"));
     ASSERT_TRUE(sent_line("add M/E-1@Key1@Processed Key@VQE Status", Long, from)) << tail(from);
     // Eight free channels, then "_" and the override mask.
-    EXPECT_EQ(told("M/E-1@Key1@Processed Key@VQE Status#", told_from), "FFFFFFFFFFFFFFFF_0")
+    EXPECT_TRUE(told_line("M/E-1@Key1@Processed Key@VQE Status#FFFFFFFFFFFFFFFF_0", told_from))
         << answers().substr(told_from, 4000);
     ASSERT_TRUE(lines_drawn());
 
