@@ -1,6 +1,7 @@
 #include "pic.h"
 
 #include <cstdio>
+#include <unistd.h>
 #include <zlib.h>
 
 namespace {
@@ -11,7 +12,7 @@ void put32(std::vector<uint8_t> &v, uint32_t x)
         v.push_back(static_cast<uint8_t>(x >> (8 * i)));
 }
 
-void chunk(FILE *f, const char *type, const std::vector<uint8_t> &data)
+void chunk(std::vector<uint8_t> &out, const char *type, const std::vector<uint8_t> &data)
 {
     std::vector<uint8_t> c;
     put32(c, static_cast<uint32_t>(data.size()));
@@ -19,23 +20,19 @@ void chunk(FILE *f, const char *type, const std::vector<uint8_t> &data)
     c.insert(c.end(), data.begin(), data.end());
     uLong crc = crc32(0, c.data() + 4, static_cast<uInt>(c.size() - 4));
     put32(c, static_cast<uint32_t>(crc));
-    std::fwrite(c.data(), 1, c.size(), f);
+    out.insert(out.end(), c.begin(), c.end());
 }
 
 } // namespace
 
 bool write_png(const std::string &path, const Pic &p)
 {
-    FILE *f = std::fopen(path.c_str(), "wb");
-    if (!f)
-        return false;
-    const uint8_t sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::fwrite(sig, 1, 8, f);
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<uint8_t> ihdr;
     put32(ihdr, static_cast<uint32_t>(p.w));
     put32(ihdr, static_cast<uint32_t>(p.h));
     ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});
-    chunk(f, "IHDR", ihdr);
+    chunk(png, "IHDR", ihdr);
     std::vector<uint8_t> raw;
     for (int y = 0; y < p.h; y++) {
         raw.push_back(0);
@@ -48,12 +45,30 @@ bool write_png(const std::string &path, const Pic &p)
     }
     uLongf zlen = compressBound(static_cast<uLong>(raw.size()));
     std::vector<uint8_t> z(zlen);
-    compress2(z.data(), &zlen, raw.data(), static_cast<uLong>(raw.size()), 6);
+    if (compress2(z.data(), &zlen, raw.data(), static_cast<uLong>(raw.size()), 6) != Z_OK)
+        return false;
     z.resize(zlen);
-    chunk(f, "IDAT", z);
-    chunk(f, "IEND", {});
-    bool ok = std::fclose(f) == 0;
-    return ok;
+    chunk(png, "IDAT", z);
+    chunk(png, "IEND", {});
+    // A picture made again while a program or a test reads the folder (a
+    // build beside a test run) must never be seen half written: the file
+    // is written under a hidden name beside it and renamed over it, so a
+    // reader opens either the old picture or the new one. The hidden name
+    // begins with a dot: a search of the folder for numbered pictures
+    // passes over it.
+    size_t slash = path.rfind('/');
+    size_t base = slash == std::string::npos ? 0 : slash + 1;
+    std::string tmp = path.substr(0, base) + "." + path.substr(base) + "." + std::to_string(getpid()) + ".tmp";
+    FILE *f = std::fopen(tmp.c_str(), "wb");
+    if (!f)
+        return false;
+    bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
+        std::remove(tmp.c_str());
+        return false;
+    }
+    return true;
 }
 
 Pic plate(int w, int h, uint32_t face, bool pressed, uint32_t mark, int mark_kind)
