@@ -147,6 +147,22 @@ void load_graphics()
         if (chdir(old.c_str()) != 0)
             std::abort();
     }
+    // The loader logs what it could not load into a log this kit has not
+    // opened: a picture of this build that is missing is named here, so a
+    // test that then misses it says why.
+    const std::string graphics = testsupport::concat({data_dir(), "/graphics/"});
+    auto made = [&](const std::string &name) {
+        return access(testsupport::concat({graphics, name, ".png"}).c_str(), R_OK) == 0;
+    };
+    std::string missing;
+    for (int i = 0; i < GraphicsNameCount; i++)
+        if (!*GraphicsNames[i].ptr && made(GraphicsNames[i].name))
+            missing += testsupport::concat({" ", GraphicsNames[i].name});
+    for (int n = 0; n < WIPE_PTN_MAX; n++)
+        if (const std::string name = testsupport::concat({"ptn/", std::to_string(n)}); !G_WipePtn[n] && made(name))
+            missing += testsupport::concat({" ", name});
+    if (!missing.empty())
+        std::fprintf(stderr, "menu kit: pictures of this build that did not load:%s\n", missing.c_str());
 }
 
 bool link_graphics(bool keep)
