@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -21,6 +23,8 @@ std::array<unsigned char, LOG_MODULE_COUNT / 8> ModuleSw{};
 constexpr std::array<const char *, 12> MonthTable = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 char LogText[LOG_TEXT_SIZE];
+// The texts Log_FirstTime has seen, each behind its module's number.
+std::set<std::string> OnceTexts;
 
 void rotate()
 {
@@ -101,6 +105,7 @@ int Log_Init(const char *path, int file_size)
     snprintf(FileName, sizeof FileName, "%s", path ? path : "");
     FileSize = file_size;
     Log_SetAllModule(1);
+    OnceTexts.clear();
     const char *lv = getenv("LOGLEVEL");
     Level = lv ? static_cast<int>(strtol(lv, nullptr, 10)) : 0;
     filenum = (get_ramsize() < 32768) ? 2 : 10;
@@ -136,6 +141,30 @@ int Log_VOutput(int level, int module, const char *format, va_list ap)
             t.tm_hour, t.tm_min, t.tm_sec, module, text);
     fclose(f);
     return 0;
+}
+
+int Log_FirstTime(int module, const char *text)
+{
+    if (OnceTexts.size() >= static_cast<size_t>(LOG_ONCE_MAX))
+        return 1;
+    return OnceTexts.emplace(std::to_string(module) + " " + (text ? text : "")).second ? 1 : 0;
+}
+
+int Log_OutputOnce(int level, int module, const char *format, ...)
+{
+    if (!Log_Enabled(level, module))
+        return 1;
+    static char text[LOG_TEXT_SIZE];
+    va_list ap;
+    va_start(ap, format);
+    if (format == nullptr || strlen(format) >= static_cast<size_t>(LOG_TOO_LONG))
+        snprintf(text, sizeof text, "%s", format ? LOG_TOO_LONG_TEXT : "");
+    else
+        vsnprintf(text, sizeof text, format, ap);
+    va_end(ap);
+    if (!Log_FirstTime(module, text))
+        return 3;
+    return Log_Output(level, module, "%s", text);
 }
 
 int Log_Enabled(int level, int module) { return level >= Level && get_modulesw(module) != 0 ? 1 : 0; }

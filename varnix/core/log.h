@@ -22,6 +22,15 @@ int Log_Output(int level, int module, const char *format, ...) __attribute__((fo
 // all be dropped need not be gathered.
 int Log_Enabled(int level, int module);
 int Log_VOutput(int level, int module, const char *format, va_list ap);
+// A fault that a pass of the loop meets again and again (a subscribed row
+// that the mirror cannot answer is decoded anew at every notification pass)
+// is written once: Log_OutputOnce writes a text the first time it comes for
+// its module and drops it after (result 3), Log_FirstTime tells whether a
+// text is new for its module. Log_Init starts over; once LOG_ONCE_MAX texts
+// are kept, every further one counts as new and is written.
+inline constexpr int LOG_ONCE_MAX = 1024;
+int Log_FirstTime(int module, const char *text);
+int Log_OutputOnce(int level, int module, const char *format, ...) __attribute__((format(printf, 3, 4)));
 int Log_SetLevel(int level);
 int Log_SetModule(int module, int on);
 int Log_SetAllModule(int on);

@@ -204,3 +204,45 @@ TEST_F(Log, FileThatCannotBeOpened)
     Log_SetLevel(0);
     EXPECT_EQ(Log_Output(1, 1, "lost"), -1);
 }
+
+// A fault that every pass of the loop meets again is written once per
+// module; a text below the level is not remembered; a new log starts over;
+// past the table's size every text is written.
+TEST_F(Log, RepeatedTextIsWrittenOnce)
+{
+    Log_Init(path.c_str(), VARNIX_LOG_SIZE);
+    Log_SetLevel(3);
+    auto count = [&](const std::string &module_text) {
+        int n = 0;
+        for (const std::string &l : lines())
+            n += l.find(module_text) != std::string::npos ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(Log_OutputOnce(3, 7, "table [%d] refused.", 0), 0);
+    for (int pass = 0; pass < 3; pass++) {
+        EXPECT_EQ(Log_OutputOnce(3, 7, "table [%d] refused.", 0), 3) << pass;
+        Log_OutputOnce(3, 8, "table [%d] refused.", 0);
+        Log_OutputOnce(3, 7, "table [%d] refused.", pass + 1);
+    }
+    EXPECT_EQ(count("][  7] table [0] refused."), 1);
+    EXPECT_EQ(count("][  8] table [0] refused."), 1);
+    for (int t = 1; t <= 3; t++)
+        EXPECT_EQ(count("][  7] table [" + std::to_string(t) + "] refused."), 1) << t;
+    EXPECT_EQ(Log_FirstTime(7, "table [0] refused."), 0);
+    EXPECT_EQ(Log_FirstTime(7, "table [9] refused."), 1);
+
+    EXPECT_EQ(Log_OutputOnce(2, 9, "below the level."), 1);
+    Log_SetLevel(2);
+    EXPECT_EQ(Log_OutputOnce(2, 9, "below the level."), 0);
+    EXPECT_EQ(count("][  9] below the level."), 1);
+
+    Log_Init(path.c_str(), VARNIX_LOG_SIZE);
+    Log_SetLevel(3);
+    EXPECT_EQ(Log_OutputOnce(3, 7, "table [%d] refused.", 0), 0);
+    EXPECT_EQ(count("][  7] table [0] refused."), 2);
+
+    for (int i = 0; i < LOG_ONCE_MAX; i++)
+        Log_FirstTime(5, std::to_string(i).c_str());
+    EXPECT_EQ(Log_OutputOnce(3, 7, "table [%d] refused.", 0), 0);
+    EXPECT_EQ(count("][  7] table [0] refused."), 3);
+}
