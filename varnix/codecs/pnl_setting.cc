@@ -95,15 +95,22 @@ int fsize(const Fld &f)
 
 int fend(const Fld &f) { return f.k == F_Z ? 0 : f.pos + (f.k == F_RAW ? f.n : fsize(f)); }
 
-// Index checks and element position; -1 when refused (logged).
-long locate(const Setting &s, const unsigned char *d, unsigned offset, int *idx)
+// Index checks and element position; -1 when refused (logged). A panel's
+// write (WR_DATA) is logged each time it is refused. The other modes are the
+// daemon's own look-ups in the mirror (a read and its send count), which a
+// subscribed row's decoder repeats at every notification pass: their
+// refusal is logged the first time only.
+long locate(const Setting &s, int mode, const unsigned char *d, unsigned offset, int *idx)
 {
     long pos = offset;
     for (int i = 0; i < s.nchk; i++) {
         const Chk &c = s.chk[i];
         int v = static_cast<int>(c.len == 2 ? W(d, c.pos) : B(d, c.pos));
         if (v < c.lo || v > c.hi) {
-            Log_Output(3, s.module, c.msg, v);
+            if (mode != WR_DATA)
+                Log_OutputOnce(3, s.module, c.msg, v);
+            else
+                Log_Output(3, s.module, c.msg, v);
             return -1;
         }
         idx[i] = v;
@@ -137,7 +144,7 @@ int run(const Setting &s, int mode, unsigned char *mirror, unsigned offset, unsi
         }
     }
     int idx[3] = {};
-    long pos = locate(s, d, offset, idx);
+    long pos = locate(s, mode, d, offset, idx);
     if (pos < 0)
         return 0;
     unsigned char *item = mirror + pos;

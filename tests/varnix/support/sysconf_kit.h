@@ -153,6 +153,15 @@ protected:
     }
     std::string logtext() { return root.read("/var/log2/test.log"); }
     bool logged(const std::string &s) { return logtext().find(s) != std::string::npos; }
+    // How many times s stands in the log.
+    int logged_times(const std::string &s)
+    {
+        const std::string text = logtext();
+        int n = 0;
+        for (size_t at = text.find(s); at != std::string::npos; at = text.find(s, at + 1))
+            n++;
+        return n;
+    }
 };
 
 } // namespace sysconf_kit

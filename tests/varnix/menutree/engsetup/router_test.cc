@@ -327,3 +327,21 @@ TEST_F(Router, OptionSourceAssignByNumber)
 }
 
 } // namespace
+
+// Table 0 of the per-table leaves lies outside the panel's items: the
+// subscribed leaf's decoder meets it at every pass and the log notes it
+// once, while each report from the panel with that table is noted.
+TEST_F(Router, TableLeafOutsideTheItemsIsLoggedOncePerSubscription)
+{
+    TallyMode = 1;
+    const std::string refusal = "][869] panel_dec_RouterControlSourceAssign: illegal source table No. = [0x00]";
+    Subscribed x(panel, "Aux Assign@RTR Mode Set@Source Table Assign@Xpt Shift Mode", "RX");
+    for (int pass = 0; pass < 3; pass++) {
+        x.pass();
+        EXPECT_EQ(x.lines().size(), 5u) << pass;
+    }
+    EXPECT_EQ(logged_times(refusal), 1) << logtext();
+    panel_report(0x0A, 0x103E, {0, 1});
+    panel_report(0x0A, 0x103E, {0, 1});
+    EXPECT_EQ(logged_times(refusal), 3) << logtext();
+}
