@@ -179,9 +179,11 @@ int dec_effect(const EffectItem &f, Clientdmb *block, ClientReqDataQueue_t *entr
         return -1;
     bool due = false;
     if (entry != nullptr && entry->num_arg1 != 0) {
+        // The block holds the reads of all four units and is decoded
+        // again at every notification pass: noted the first time.
         if (length != bc + 2)
-            Log_Output(3, f.mod, "%s: bc [%d] != length [%d], might be analyzed by another function.", f.dec, bc,
-                       length);
+            Log_OutputOnce(3, f.mod, "%s: bc [%d] != length [%d], might be analyzed by another function.", f.dec,
+                           bc, length);
         memset(EffQuery, 0, sizeof EffQuery);
         memcpy(EffQuery, block->cmd_array + 2, static_cast<size_t>(bc));
         unsigned char channel = EffQuery[VQE_POS_CHANNEL];
