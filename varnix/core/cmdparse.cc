@@ -116,11 +116,19 @@ void dump_record(const ClientCmdData_t *d)
         add("data->cmdargp->cmd2 = [0x%04X]", d->cmdargp->cmd2);
     }
     add("%s", "############################################################");
-    // The log keeps every refusal; standard output shows a path's refusal
-    // once (a menu that asks again at each page visit refuses the same way).
+    // Standard output shows a path's refusal once (a menu that asks again at
+    // each page visit refuses the same way). The log keeps every refusal
+    // with its path and client, and the whole record the first time it is
+    // refused.
     bool print = first_refusal(d->arg);
+    std::string record;
+    for (int i = 1; i < n - 1; i++)
+        record += std::string(lines[i]) + "\n";
+    bool whole =
+        !Log_Enabled(3, LOGMOD_ENCODE_COMMAND) || Log_FirstTime(LOGMOD_ENCODE_COMMAND, record.c_str()) != 0;
     for (int i = 0; i < n; i++) {
-        Log_Output(3, LOGMOD_ENCODE_COMMAND, "%s", lines[i]);
+        if (whole || i == 1 || i == 4)
+            Log_Output(3, LOGMOD_ENCODE_COMMAND, "%s", lines[i]);
         if (print)
             printf("%s\n", lines[i]);
     }

@@ -350,3 +350,35 @@ TEST(Encode, ARefusedPathIsShownOnceAndLoggedEachTime)
     EXPECT_EQ(count(out), 1) << out;
     EXPECT_EQ(count(log.text()), 3) << log.text();
 }
+
+// The menu reads other panels' rows at every page visit: each refusal is
+// logged with its path and client, the whole record the first time it is
+// refused.
+TEST(Encode, ARefusedRecordIsLoggedWholeOnce)
+{
+    reset_daemon();
+    nb_kit::TestLog log;
+    const std::string rows[] = {"Engineering Setup@System@Format@Video Format@PNL2#",
+                                "Engineering Setup@System@Format@Video Format@PNL3#"};
+    testing::internal::CaptureStdout();
+    for (int visit = 0; visit < 3; visit++)
+        for (const std::string &row : rows) {
+            std::string line = "read " + row;
+            EXPECT_EQ(process_client_command(line.data(), 0), -1) << row;
+        }
+    testing::internal::GetCapturedStdout();
+    const std::string text = log.text();
+    auto count = [&](const std::string &needle) {
+        int n = 0;
+        for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1))
+            n++;
+        return n;
+    };
+    EXPECT_EQ(count("encode_command: create_command() returns -1."), 6) << text;
+    for (const std::string &row : rows)
+        EXPECT_EQ(count("data->arg =         [" + row + "]"), 3) << row << "\n" << text;
+    EXPECT_EQ(count("data->cmdargp->name = [PNL2]"), 1) << text;
+    EXPECT_EQ(count("data->cmdargp->name = [PNL3]"), 1) << text;
+    EXPECT_EQ(count("data->cid =         [0]"), 6) << text;
+    EXPECT_EQ(count("data->cmdid =       [8]"), 2) << text;
+}
