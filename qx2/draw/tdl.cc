@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 SDL_Surface *Screen = nullptr;
 int ScreenX = 0, ScreenY = 0;
@@ -571,6 +572,77 @@ int TDL_GetSymbolLine(int maxw, const char *text, int font)
     return walk_box(0, 0, maxw, 0, text, font, 0, 0, false, false).lines;
 }
 
+int TDL_WordWrap(int maxw, const char *text, int font, char *out, size_t size)
+{
+    if (!text || !out)
+        return -1;
+    std::string s;
+    int linew = 0;
+    bool word = false;       // the line holds a glyph other than a blank
+    bool after_break = false; // the line began at a break between words
+    size_t run = std::string::npos; // the line's last run of blanks after a word
+    auto new_line = [&] {
+        s += '\n';
+        linew = 0;
+        word = false;
+        run = std::string::npos;
+    };
+    for (const unsigned char *p = reinterpret_cast<const unsigned char *>(text); *p; p++) {
+        if (*p == '\n') {
+            new_line();
+            after_break = false;
+            continue;
+        }
+        const Glyph g = glyph(*p, font);
+        const bool blank = *p == ' ';
+        if (!g.bits) {
+            s += static_cast<char>(*p); // drawn as nothing, like TDL_SymbolB
+            continue;
+        }
+        if (blank && after_break)
+            continue;
+        after_break = false;
+        if (linew > 0 && linew + g.w >= maxw) {
+            if (blank && word) {
+                // The blank that no longer fits ends the line.
+                while (!s.empty() && s.back() == ' ')
+                    s.pop_back();
+                new_line();
+                after_break = true;
+                continue;
+            }
+            if (run != std::string::npos) {
+                size_t end = run;
+                while (end < s.size() && s[end] == ' ')
+                    end++;
+                int tail = 0;
+                for (size_t i = end; i < s.size(); i++)
+                    tail += glyph(static_cast<unsigned char>(s[i]), font).w;
+                // The word moves to the next line when it fits there.
+                if (tail == 0 || tail + g.w < maxw) {
+                    const std::string rest = s.substr(end);
+                    s.resize(run);
+                    new_line();
+                    s += rest;
+                    linew = tail;
+                    word = tail > 0;
+                }
+            }
+            if (linew > 0 && linew + g.w >= maxw)
+                new_line();
+        }
+        if (blank && word && s.back() != ' ')
+            run = s.size();
+        s += static_cast<char>(*p);
+        linew += g.w;
+        word = word || !blank;
+    }
+    if (s.size() >= size)
+        return -1;
+    std::memcpy(out, s.c_str(), s.size() + 1);
+    return 0;
+}
+
 int TDL_LineS(int x1, int y1, int x2, int y2, uint32_t colour) { return line_s(x1, y1, x2, y2, colour); }
 
 int TDL_Line(int x1, int y1, int x2, int y2, uint32_t colour)
@@ -743,6 +815,35 @@ int TDL_PutS(int x, int y, SDL_Surface *pic)
         return 0;
     SDL_Rect dst = rect(x, y, 0, 0);
     SDL_BlitSurface(pic, nullptr, Screen, &dst);
+    return 0;
+}
+
+int TDL_PutFitS(int x1, int y1, int x2, int y2, SDL_Surface *pic)
+{
+    if (!pic)
+        return 1;
+    if (!Screen)
+        return 0;
+    // Each axis in two spans: the first `near` pixels of the picture and
+    // its last `far` pixels, side by side.
+    struct Span {
+        int from, at, len;
+    };
+    auto spans = [](int at, int cell, int pic_len, Span out[2]) {
+        int len = std::min(std::max(cell, 0), pic_len), near = len - len / 2;
+        out[0] = {0, at, near};
+        out[1] = {pic_len - (len - near), at + near, len - near};
+    };
+    Span xs[2], ys[2];
+    spans(x1, x2 - x1 + 1, pic->w, xs);
+    spans(y1, y2 - y1 + 1, pic->h, ys);
+    for (const Span &sx : xs)
+        for (const Span &sy : ys) {
+            if (sx.len <= 0 || sy.len <= 0)
+                continue;
+            SDL_Rect src = rect(sx.from, sy.from, sx.len, sy.len), dst = rect(sx.at, sy.at, 0, 0);
+            SDL_BlitSurface(pic, &src, Screen, &dst);
+        }
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <SDL/SDL.h>
+#include <cstddef>
 #include <cstdint>
 
 // Library state (one instance for the life of the process).
@@ -46,6 +47,14 @@ int TDL_GetSymbolWidth(const char *text, int font);
 uint32_t TDL_GetSymbolSize(const char *text, int font);
 uint32_t TDL_GetSymbolSize_PRO(const char *text, int font, int *pitch);
 int TDL_GetSymbolLine(int maxw, const char *text, int font);
+// Copies text into out (size bytes) with a line feed wherever a box of
+// width maxw wraps it between words: a line ends at its last run of blanks
+// before the glyph that would reach maxw, and that run is dropped. Only a
+// word that is alone wider than a line is cut by characters, where
+// TDL_SymbolB cuts it. Line feeds of the text and blanks that begin a line
+// stay as they are. Drawn with TDL_SymbolB in the same width, the result
+// wraps nowhere else. -1 for a null text or out, or when out is too small.
+int TDL_WordWrap(int maxw, const char *text, int font, char *out, size_t size);
 
 int TDL_Line(int x1, int y1, int x2, int y2, uint32_t colour);
 int TDL_LineS(int x1, int y1, int x2, int y2, uint32_t colour);
@@ -70,6 +79,12 @@ int TDL_FillParaVS(int x1, int y1, int x2, int y2, int height, uint32_t colour);
 
 int TDL_Put(int x, int y, SDL_Surface *pic);
 int TDL_PutS(int x, int y, SDL_Surface *pic);
+// Puts the picture into the inclusive rectangle x1, y1 - x2, y2: a picture
+// wider (higher) than the rectangle keeps its left and right (top and
+// bottom) edges, each half of the rectangle, and loses the columns (rows)
+// between them, so a button plate keeps its rim in a smaller cell; a
+// picture that fits is put whole at x1, y1. 1 for a null picture.
+int TDL_PutFitS(int x1, int y1, int x2, int y2, SDL_Surface *pic);
 int TDL_PutA(int x, int y, SDL_Surface *pic, int alpha);
 int TDL_PutAS(int x, int y, SDL_Surface *pic, int alpha);
 int TDL_PutSmall(int x, int y, SDL_Surface *pic);

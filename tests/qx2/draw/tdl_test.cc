@@ -67,6 +67,87 @@ TEST_F(Tdl, WidthLimitedAndWrapped)
     EXPECT_EQ(count(0x0000FF, 0, 0, 799, 9), 12 * 10);
 }
 
+// Captions and box widths and the lines the word wrap makes of them, in
+// the synthetic font (every glyph 6 pixels wide, "i" 3, "W" 8): a line
+// holds glyphs while they stay below the width, so 61 takes ten, 73
+// twelve.
+TEST_F(Tdl, WordWrap)
+{
+    struct Case {
+        const char *text;
+        int width;
+        const char *lines; // the lines joined by line feeds
+    } cases[] = {
+        {"10Key Reg Assign", 73, "10Key Reg\nAssign"},      // not "10Key Reg As" / "sign"
+        {"10Key Reg Assign", 61, "10Key Reg\nAssign"},      // the blank before "Assign" fits
+        {"Setup>PNL\n10Key Reg Assign", 73, "Setup>PNL\n10Key Reg\nAssign"},
+        {"Reg Assign", 37, "Reg\nAssign"},
+        {"Reg Assign", 19, "Reg\nAss\nign"},               // the blank that does not fit ends the line
+        {"M/E  Key", 37, "M/E\nKey"},                       // the whole run of blanks goes
+        {"Key Frame", 25, "Key\nFram\ne"},                 // "Frame" alone is wider than a line
+        {"Transition", 31, "Trans\nition"},                 // one long word: by characters
+        {"VQE\n   3", 61, "VQE\n   3"},                    // leading blanks stay
+        {"Key\n\nFrame", 61, "Key\n\nFrame"},              // line feeds stay as they are
+        {"abcdef", 37, "abcdef"},
+        {"abcdef", 36, "abcde\nf"},
+        {"Wiii Wiii", 31, "Wiii\nWiii"},                    // by glyph widths, not characters
+        {"", 61, ""},
+    };
+    for (const Case &c : cases) {
+        char out[64];
+        ASSERT_EQ(TDL_WordWrap(c.width, c.text, 0, out, sizeof out), 0) << c.text;
+        EXPECT_STREQ(out, c.lines) << c.text << " in " << c.width;
+        // Drawn in the same box, the wrapped text breaks nowhere else.
+        int feeds = 0;
+        for (const char *p = out; *p; p++)
+            feeds += *p == '\n';
+        EXPECT_EQ(TDL_GetSymbolLine(c.width, out, 0), feeds + 1) << c.text << " in " << c.width;
+    }
+    char small[8];
+    EXPECT_EQ(TDL_WordWrap(61, nullptr, 0, small, sizeof small), -1);
+    EXPECT_EQ(TDL_WordWrap(61, "abc", 0, nullptr, 8), -1);
+    EXPECT_EQ(TDL_WordWrap(61, "abcdefgh", 0, small, sizeof small), -1); // no room for the end
+    EXPECT_EQ(TDL_WordWrap(61, "abcdefg", 0, small, sizeof small), 0);
+    EXPECT_STREQ(small, "abcdefg");
+}
+
+TEST_F(Tdl, PutFitKeepsThePictureEdges)
+{
+    // A 60 x 60 picture: a one-pixel red rim, a green face and a blue
+    // middle column and row.
+    SDL_Surface *pic = SDL_CreateRGBSurface(SDL_SWSURFACE, 60, 60, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+    ASSERT_NE(pic, nullptr);
+    SDL_FillRect(pic, nullptr, 0x00FF00);
+    SDL_Rect rim[4] = {{0, 0, 60, 1}, {0, 59, 60, 1}, {0, 0, 1, 60}, {59, 0, 1, 60}};
+    for (SDL_Rect &r : rim)
+        SDL_FillRect(pic, &r, 0xFF0000);
+    SDL_Rect mid[2] = {{30, 1, 1, 58}, {1, 30, 58, 1}};
+    for (SDL_Rect &r : mid)
+        SDL_FillRect(pic, &r, 0x0000FF);
+    TDL_FillRectS(0, 0, 799, 599, 0);
+    // Into a 47 x 48 cell: the rim stays on the cell's edge, the middle
+    // goes, and nothing is drawn outside the cell.
+    EXPECT_EQ(TDL_PutFitS(100, 200, 146, 247, pic), 0);
+    EXPECT_EQ(count(0, 0, 0, 799, 599), 800 * 600 - 47 * 48);
+    for (int x = 100; x <= 146; x++) {
+        EXPECT_EQ(scr.pixel(x, 200), 0xFF0000u) << x;
+        EXPECT_EQ(scr.pixel(x, 247), 0xFF0000u) << x;
+    }
+    for (int y = 200; y <= 247; y++) {
+        EXPECT_EQ(scr.pixel(100, y), 0xFF0000u) << y;
+        EXPECT_EQ(scr.pixel(146, y), 0xFF0000u) << y;
+    }
+    EXPECT_EQ(count(0x0000FF, 100, 200, 146, 247), 0);
+    // A cell the picture fits into takes it whole at its corner.
+    TDL_FillRectS(0, 0, 799, 599, 0);
+    EXPECT_EQ(TDL_PutFitS(10, 10, 99, 99, pic), 0);
+    EXPECT_EQ(count(0, 0, 0, 799, 599), 800 * 600 - 60 * 60);
+    EXPECT_EQ(scr.pixel(40, 20), 0x0000FFu);
+    EXPECT_EQ(scr.pixel(69, 69), 0xFF0000u);
+    EXPECT_EQ(TDL_PutFitS(10, 10, 99, 99, nullptr), 1);
+    SDL_FreeSurface(pic);
+}
+
 TEST_F(Tdl, WidthWithSuffix)
 {
     const char *t20 = "aaaaaaaaaaaaaaaaaaaa";
