@@ -209,6 +209,15 @@ bool is_symbol(const char *cap)
 
 } // namespace
 
+int BT_CaptionS(int x, int y, int w, int h, const char *caption, int font, uint32_t colour)
+{
+    char text[512];
+    if (!caption)
+        return -1;
+    return TDL_SymbolBS(x, y, w, h, TDL_WordWrap(w, caption, font, text, sizeof text) == 0 ? text : caption, font,
+                        colour, 0);
+}
+
 int bt_drw_normal(ButtonEntry *b)
 {
     if (b->state == 2) {
@@ -307,7 +316,7 @@ int bt_drw_normal(ButtonEntry *b)
     else if (b->type == BT_TRR || b->type == BT_TRL)
         TDL_SymbolCS(b->x1 + 10 + m, b->y1 + off + m, b->x1 + pw - 11 + m, b->y1 + ph + m - 1, cap, font, colour);
     else
-        TDL_SymbolBS(b->x1 + 10 + m, b->y1 + off + m, pw - 10 - m, ph - off - m, cap, font, colour, 0);
+        BT_CaptionS(b->x1 + 10 + m, b->y1 + off + m, pw - 10 - m, ph - off - m, cap, font, colour);
     if (GL_DebugMode && b->status == 0 &&
         (b->type == BT_TOGGLE || b->type == BT_SELECTOR || b->type == BT_SELECTOR_RELEASE ||
          b->type == BT_EXECUTE_LAMP || b->type == BT_TAB || b->type == BT_TRR || b->type == BT_TRL ||

@@ -62,8 +62,8 @@ uint32_t caption_colour(const ButtonEntry *b)
 void caption(const ButtonEntry *b, SDL_Surface *pic, uint32_t colour)
 {
     int m = pressed(b);
-    TDL_SymbolBS(b->x1 + 10 + m, b->y1 + 12 + m, GFX_W(pic) - 10 - m, GFX_H(pic) - 12 - m,
-                 b->caption ? b->caption : "", 3, colour, 0);
+    BT_CaptionS(b->x1 + 10 + m, b->y1 + 12 + m, GFX_W(pic) - 10 - m, GFX_H(pic) - 12 - m,
+                b->caption ? b->caption : "", 3, colour);
 }
 
 SDL_Surface *put(const ButtonEntry *b, const char *name)

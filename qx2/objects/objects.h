@@ -80,6 +80,10 @@ struct ButtonEntry {
 int bt_sel_normal(ButtonEntry *b);
 int bt_drw_normal(ButtonEntry *b);
 int bt_tly_normal(ButtonEntry *b, int k, const char *path, const char *value);
+// A button caption in the box of its picture (x, y, width, height), broken
+// between words where it is too wide; a word wider than the box alone is
+// cut by characters.
+int BT_CaptionS(int x, int y, int w, int h, const char *caption, int font, uint32_t colour);
 // Knob column for a knob code 1-255 (special knob selection).
 int special_knob(ButtonEntry *b);
 

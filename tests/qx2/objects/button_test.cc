@@ -1039,6 +1039,39 @@ TEST_F(Button, CaptionPlacement)
     EXPECT_EQ(px(cx, 100 + 30 + (pic->h - 31) / 2), 0xFFFFFFu);
 }
 
+TEST_F(Button, CaptionsBreakBetweenWords)
+{
+    // The ordinary draw's box is 74 pixels wide on a toggle: twelve glyphs
+    // of the synthetic font (solid blocks 6 pixels wide, blanks too; "i"
+    // 3) to a line. Each line shows as a white run from the caption's
+    // left, one font height (13) apart.
+    struct Row {
+        const char *caption;
+        std::vector<std::string> lines;
+    } rows[] = {
+        {"10Key Reg Assign", {"10Key Reg", "Assign"}},
+        {"Setup>PNL\n10Key Reg Assign", {"Setup>PNL", "10Key Reg", "Assign"}},
+        {"Edit Key Frame", {"Edit Key", "Frame"}},
+        {"Interpolation", {"Interpolatio", "n"}},
+        {"M/E\n  1", {"M/E", "  1"}},
+    };
+    for (const Row &r : rows) {
+        create({btn(1, 1, 100, 100, {"LOCAL@X"}, 0, 0, r.caption)});
+        bt_drw_normal(const_cast<ButtonEntry *>(BT_Find(1)));
+        for (size_t k = 0; k <= r.lines.size(); k++) {
+            const std::string line = k < r.lines.size() ? r.lines[k] : "";
+            const int y = 112 + 13 * static_cast<int>(k) + 1;
+            int run = 0;
+            while (px(110 + run, y) == 0xFFFFFFu)
+                run++;
+            int width = 0;
+            for (char ch : line)
+                width += menu_kit::glyph_width(ch);
+            EXPECT_EQ(run, width) << r.caption << ", line " << k;
+        }
+    }
+}
+
 TEST_F(Button, LineSymbols)
 {
     struct Pt {
