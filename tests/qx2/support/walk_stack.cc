@@ -1,5 +1,6 @@
 #include "tests/qx2/support/walk_stack.h"
 
+#include "qx2/draw/tdl.h"
 #include "qx2/objects/objects.h"
 #include "qx2/pages/file/pc_file_bkgd.h"
 #include "qx2/runtime/page.h"
@@ -605,6 +606,210 @@ void PageWalk::check_subscriptions(std::vector<PageResult> &pages, const std::ve
 
 namespace {
 
+// ---- layout rules
+
+// The picture an ordinary button of this type is drawn with at rest and
+// the font of its caption; null for the transfers, which centre their
+// caption on one line.
+struct CaptionBox {
+    const char *picture;
+    int font, top;
+};
+CaptionBox caption_box(const ButtonDef &b)
+{
+    switch (b.type) {
+    case BT_TOGGLE: case BT_SELECTOR: case BT_SELECTOR_RELEASE: case BT_KNOB_ASSIGN:
+        return {b.knob || b.type == BT_KNOB_ASSIGN ? "TGA_p0o0a0" : "TGL_p0o0", 3, 12};
+    case BT_EXECUTE: case BT_EXECUTE_LAMP: return {"EXE_p0o0", 3, 12};
+    case BT_TAB: return {"TAB_p0", 4, 10};
+    case BT_PD: return {"PD_p0o0", 4, 6};
+    case BT_PDl: return {"PDl_p0o0", 4, 12};
+    case BT_TRR: case BT_TRL: return {nullptr, 3, 30};
+    case BT_JMP_10: return {"JMP_10_p0", 3, 12};
+    case BT_JMP_Key: return {"JMP_Key_p0", 3, 12};
+    case BT_JMP_Pop: return {"JMP_Pop_p0", 3, 12};
+    case BT_JMP_Find: return {"JMP_Find_p0", 3, 12};
+    default: return {"JMP_p0", 3, 12};
+    }
+}
+
+// Width of a picture of the graphics set, 0 when there is none.
+int picture_width(const char *name)
+{
+    static std::map<std::string, int> widths;
+    auto it = widths.find(name);
+    if (it != widths.end())
+        return it->second;
+    SDL_Surface *p = IMG_Load((menu_kit::data_dir() + "/graphics/" + name + ".png").c_str());
+    const int w = p ? p->w : 0;
+    if (p)
+        SDL_FreeSurface(p);
+    return widths[name] = w;
+}
+
+// Captions the ordinary button draw wraps inside a word: the caption's
+// lines as the draw wraps them in the menu's own font are walked beside
+// the caption; a line break the caption does not have, between two
+// glyphs of one word, is a fault unless that word alone is as wide as a
+// line.
+void broken_captions(const PageTable &row, std::vector<std::string> &out)
+{
+    int32_t saved[TDL_FONT_COUNT][TDL_FONT_CODES];
+    std::memcpy(saved, FontOfs, sizeof saved);
+    std::ifstream f(menu_kit::data_dir() + "/font_ofs.dat", std::ios::binary);
+    if (!f.read(reinterpret_cast<char *>(FontOfs), sizeof FontOfs)) { // little-endian like this machine
+        std::memcpy(FontOfs, saved, sizeof saved);
+        out.push_back("the menu's font is missing");
+        return;
+    }
+    for (int s = 0; s < 8 && row.slots[s].kind > 0; s++) {
+        if (row.slots[s].kind != OBJ_BT || !row.slots[s].def)
+            continue;
+        for (const ButtonDef *b = static_cast<const ButtonDef *>(row.slots[s].def); b->id > 0; b++) {
+            const CaptionBox box = caption_box(*b);
+            const char *cap = b->caption;
+            if (!box.picture || !cap || cap[0] == '_' || (b->draw_cb && b->draw_cb != bt_drw_normal))
+                continue;
+            const int width = picture_width(box.picture) - 10;
+            char lines[512];
+            if (width <= 0 || TDL_WordWrap(width, cap, box.font, lines, sizeof lines) != 0)
+                continue;
+            for (size_t i = 0, j = 0; cap[i] && lines[j];) {
+                if (cap[i] == lines[j]) {
+                    i++, j++;
+                    continue;
+                }
+                j++; // a break of the wrap
+                if (cap[i] == ' ') {
+                    while (cap[i] == ' ')
+                        i++;
+                    continue;
+                }
+                if (i == 0 || cap[i - 1] == ' ' || cap[i - 1] == '\n')
+                    continue;
+                size_t from = i, to = i;
+                while (from > 0 && cap[from - 1] != ' ' && cap[from - 1] != '\n')
+                    from--;
+                while (cap[to] && cap[to] != ' ' && cap[to] != '\n')
+                    to++;
+                const std::string word(cap + from, to - from);
+                if (TDL_GetSymbolWidth(word.c_str(), box.font) < width)
+                    out.push_back("button " + std::to_string(b->id) + ": caption \"" + one_line(cap) +
+                                  "\" is broken inside \"" + word + "\"");
+            }
+        }
+    }
+    std::memcpy(FontOfs, saved, sizeof saved);
+}
+
+// Closed outlines in the work area (x 98-701, y 74-525), found by their
+// top-left corner, their unbroken left side and the top-right corner that
+// ends their top line, and the parts of their bottom, left and right lines
+// that a picture crosses: six or more pixels in a row where the pixels
+// just inside and just outside the line are of one colour, which is
+// neither the line's, the page background's, nor the commonest colour
+// beside the frame's left side outside or inside (a fill that the frame is
+// drawn on, the cells on both sides of a grid line). Thinner lines that cross a frame
+// (signal lines, cross-hairs) are not pictures.
+void crossed_frames(SDL_Surface *shot, std::vector<std::string> &out)
+{
+    constexpr int X1 = 98, Y1 = 74, X2 = 701, Y2 = 525;
+    constexpr uint32_t kBg = 0x100E18;
+    if (!shot || shot->w <= X2 + 1 || shot->h <= Y2 + 1)
+        return;
+    auto at = [&](int x, int y) { return menu_kit::surface_rgb(shot, x, y); };
+    struct Side {
+        const char *name;
+        int x, y, dx, dy, len, nx, ny; // start, step along, length, step outward
+    };
+    for (int y1 = Y1; y1 < Y2; y1++)
+        for (int x1 = X1; x1 < X2; x1++) {
+            const uint32_t c = at(x1, y1);
+            if (c == kBg || at(x1 + 1, y1) != c || at(x1, y1 + 1) != c || at(x1 + 1, y1 + 1) == c ||
+                at(x1 - 1, y1) == c || at(x1, y1 - 1) == c)
+                continue;
+            int y2 = y1;
+            while (y2 < Y2 && at(x1, y2 + 1) == c)
+                y2++;
+            if (y2 - y1 < 20 || at(x1 + 1, y2) != c)
+                continue;
+            // The last top-right corner before the next top-left corner.
+            int x2 = -1;
+            for (int x = x1 + 20; x <= X2; x++) {
+                if (at(x, y1) != c)
+                    continue;
+                if (at(x + 1, y1) == c && at(x, y1 + 1) == c && at(x + 1, y1 + 1) != c && at(x - 1, y1) != c)
+                    break;
+                if (at(x - 1, y1) == c && at(x, y1 + 1) == c && at(x + 1, y1) != c && at(x - 1, y1 + 1) != c)
+                    x2 = x;
+            }
+            if (x2 < 0)
+                continue;
+            const Side sides[] = {
+                {"bottom", x1 + 1, y2, 1, 0, x2 - x1 - 1, 0, 1},
+                {"left", x1, y1 + 1, 0, 1, y2 - y1 - 1, -1, 0},
+                {"right", x2, y1 + 1, 0, 1, y2 - y1 - 1, 1, 0},
+                {"top", x1 + 1, y1, 1, 0, x2 - x1 - 1, 0, -1},
+            };
+            // What lies around the frame and what fills it: the commonest
+            // colours just outside and just inside its left side, which
+            // the frame was found by.
+            std::map<uint32_t, int> around, fill;
+            for (int y = y1 + 1; y < y2; y++) {
+                around[at(x1 - 1, y)]++;
+                fill[at(x1 + 1, y)]++;
+            }
+            auto commonest = [](const std::map<uint32_t, int> &m) {
+                return std::max_element(m.begin(), m.end(), [](auto &a, auto &b) { return a.second < b.second; })
+                    ->first;
+            };
+            const uint32_t outer = commonest(around), inner = commonest(fill);
+            // Captions are set into top lines: the top line is not checked.
+            for (const Side &sd : sides) {
+                if (sd.ny < 0)
+                    continue;
+                int run = 0, first = 0;
+                uint32_t colour = 0;
+                auto report = [&](int end) {
+                    if (run >= 6)
+                        out.push_back("a picture crosses the " + std::string(sd.name) + " line of the frame (" +
+                                      std::to_string(x1) + ", " + std::to_string(y1) + ")-(" + std::to_string(x2) +
+                                      ", " + std::to_string(y2) + ") at (" + std::to_string(sd.x + sd.dx * first) +
+                                      ", " + std::to_string(sd.y + sd.dy * first) + ")-(" +
+                                      std::to_string(sd.x + sd.dx * (end - 1)) + ", " +
+                                      std::to_string(sd.y + sd.dy * (end - 1)) + ")");
+                    run = 0;
+                };
+                for (int k = 0; k < sd.len; k++) {
+                    const int x = sd.x + sd.dx * k, y = sd.y + sd.dy * k;
+                    const uint32_t in = at(x - sd.nx, y - sd.ny), outside = at(x + sd.nx, y + sd.ny);
+                    const bool crossed = in == outside && in != c && in != kBg && in != outer && in != inner;
+                    if (crossed && run > 0 && in == colour) {
+                        run++;
+                        continue;
+                    }
+                    report(k);
+                    if (crossed) {
+                        run = 1, first = k, colour = in;
+                    }
+                }
+                report(sd.len);
+            }
+        }
+}
+
+} // namespace
+
+std::vector<std::string> layout_faults(const PageTable &row, SDL_Surface *shot)
+{
+    std::vector<std::string> out;
+    broken_captions(row, out);
+    crossed_frames(shot, out);
+    return out;
+}
+
+namespace {
+
 // ---- the lamps of the selection buttons
 
 // A selection button of a page: a selector, or a toggle of a group, that
@@ -945,6 +1150,9 @@ void PageWalk::walk(const char *shard, bool (*in_shard)(uint32_t id))
                 unlink(name.c_str());
             }
             r.walked = true;
+            menu_kit::Shot picture(r.shot.empty() ? nullptr : SDL_LoadBMP(r.shot.c_str()), SDL_FreeSurface);
+            for (const std::string &fault : layout_faults(*row, picture.get()))
+                ADD_FAILURE() << "page " << hex8(row->id) << ": " << fault;
             touch_buttons(row->id, r);
         }
         if (!r.walked && !offered_here && other_system(row->id))

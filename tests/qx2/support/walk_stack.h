@@ -8,7 +8,10 @@
 // listed, not walked.
 #pragma once
 
+#include "qx2/runtime/page.h"
 #include "tests/qx2/support/real_stack.h"
+
+#include <SDL/SDL.h>
 
 #include <cstdint>
 #include <memory>
@@ -23,6 +26,15 @@ std::string one_line(const char *caption);
 // Every line qx2 sent on its text link during the shard that runs now
 // ("\n"-terminated); empty outside a shard.
 std::string walk_sent_lines();
+
+// The layout faults of a page that the walk shows: captions of its buttons
+// that the ordinary button draw breaks inside a word that would fit a line
+// of the button alone, in the menu's own font; and, in its picture `shot`
+// (when given), pictures that cross a frame drawn around them (a closed
+// outline in the work area whose bottom or side line has the same picture
+// on both sides of it along a part of the line). Each fault is one line of
+// text.
+std::vector<std::string> layout_faults(const PageTable &row, SDL_Surface *shot);
 
 // A page the menu leads to that is not in the page table: its id and why it
 // waits.
