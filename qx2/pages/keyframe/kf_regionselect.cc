@@ -187,11 +187,16 @@ void send_area_tally()
 
 // ---- drawing
 
+// A cell's picture, fitted to the cell: the button pictures are made for
+// larger places on other pages, and whole they would reach over the
+// neighbouring cell and the group's frame.
+void put_cell(const CellRect &r, SDL_Surface *pic) { TDL_PutFitS(r.left, r.top, r.right, r.bottom, pic); }
+
 // A 10-key or key-frame cell: picture, caption in its colour and, when
 // asked, the partial-selection bar.
 void draw_cell(const CellRect &r, SDL_Surface *pic, const char *caption, uint32_t colour, bool bar, bool grey)
 {
-    TDL_PutS(r.left, r.top, pic);
+    put_cell(r, pic);
     if (caption && *caption)
         TDL_SymbolCS(r.left + 1, r.top - 1, r.right - 2, r.bottom - 1, caption, 3, colour);
     if (bar) {
@@ -264,11 +269,11 @@ void init_draw()
     const CellRect *rect = layout_rects();
     int n = layout_max();
     for (int i = 0; i < n; i++) {
-        TDL_PutS(rect[i].left, rect[i].top, pic_off());
+        put_cell(rect[i], pic_off());
         RegBtn_draw_label(rect[i], BtnNo[i]);
     }
     if (BtnNoSet >= 0 && BtnNoSet < n) {
-        TDL_PutS(rect[BtnNoSet].left, rect[BtnNoSet].top, pic_on());
+        put_cell(rect[BtnNoSet], pic_on());
         draw_frame(rect[BtnNoSet], kWhite);
     }
     draw_connectors();
