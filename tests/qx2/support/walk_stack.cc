@@ -717,7 +717,14 @@ void crossed_frames(SDL_Surface *shot, std::vector<std::string> &out)
     constexpr uint32_t kBg = 0x100E18;
     if (!shot || shot->w <= X2 + 1 || shot->h <= Y2 + 1)
         return;
-    auto at = [&](int x, int y) { return menu_kit::surface_rgb(shot, x, y); };
+    std::vector<uint32_t> pixels(static_cast<size_t>(shot->w) * static_cast<size_t>(shot->h));
+    for (int y = 0; y < shot->h; y++)
+        for (int x = 0; x < shot->w; x++)
+            pixels[static_cast<size_t>(y) * static_cast<size_t>(shot->w) + static_cast<size_t>(x)] =
+                menu_kit::surface_rgb(shot, x, y);
+    auto at = [&](int x, int y) {
+        return pixels[static_cast<size_t>(y) * static_cast<size_t>(shot->w) + static_cast<size_t>(x)];
+    };
     struct Side {
         const char *name;
         int x, y, dx, dy, len, nx, ny; // start, step along, length, step outward
