@@ -9,6 +9,7 @@
 
 #include "tests/procsim/procsim.h"
 
+#include <string>
 #include <vector>
 
 namespace procsim {
@@ -44,6 +45,16 @@ void add_setup_items(std::vector<SwrItem> *items);    // plays_setup.cc
 // (region, cmd1 without the write bit, cmd2 and index bytes) and its width;
 // zeros for an item whose zero is a value of its own.
 Bytes swr_start_value(const Bytes &address, size_t width);
+// A circuit board's self-diagnosis data (status 0 OK, 128 NG, 255 no
+// board; then the 16-bit board id) in a slot of a switcher whose board
+// list (Options::swr_boards) is boards (plays_setup.cc).
+Bytes swr_board_start(const std::string &boards, uint8_t slot);
+// The FC Signal Format record (set-up item 0x1A/0x16) a switcher of model
+// code model with the board list boards starts with on a system of the
+// video format video_format (start_values.cc): the input format of its
+// format-converter boards 1 and 2, then the system's format, three bytes
+// each (line, rate, scan).
+Bytes fc_signal_format_start(const std::string &model, const std::string &boards, const Bytes &video_format);
 // The value a panel item (area, command id) holds from the panel's start,
 // for every index; false for an item without one.
 bool panel_start_value(uint16_t aid, uint16_t cmd, Bytes *value);

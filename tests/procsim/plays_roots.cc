@@ -8,14 +8,18 @@
 //
 // Every item is kept in the simulator's store under its address without
 // the write bit; a write is stored and reported back as the switcher's
-// status message, a read is answered with the stored value (zeros of the
-// item's width before the first write). A 16-bit value written with a
-// relative step (cmd2 without its absolute mark 0x08, or the key-frame
+// status message, a read is answered with the stored value (before the
+// first write the item's start value: zeros for most, the formats that
+// suit the system's format for the format converters' formats). The FC
+// Format item and the FC Signal Format record hold the same board
+// formats, and a write of one changes the other. A 16-bit value written
+// with a relative step (cmd2 without its absolute mark 0x08, or the key-frame
 // spline cmd1 0x61) moves the stored value, which is reported under the
 // absolute address. Copies, swaps, undos, keyer defaults and the format
 // converters' copies and default are taken without an answer.
 #include "tests/procsim/plays.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace procsim {
@@ -213,6 +217,22 @@ Bytes stepped(Bytes value, const uint8_t *step, size_t width)
     return value;
 }
 
+// The boards' input formats are both the FC Format item (0x1A/0x00, six
+// bytes) and the first six bytes of the FC Signal Format record (0x1A/0x16):
+// a write of one changes the other too, which the switcher does not report.
+void keep_fc_formats(Sim &sim, int unit, const Bytes &address, const Bytes &value)
+{
+    const Bytes formats{EA_SETUP, 0x1A, 0x00}, signal{EA_SETUP, 0x1A, 0x16};
+    if (address == formats) {
+        Bytes record = sim.swr_value(unit, signal);
+        record.resize(9, 0);
+        std::copy(value.begin(), value.end(), record.begin());
+        sim.swr_keep(unit, signal, record);
+    } else if (address == signal) {
+        sim.swr_keep(unit, formats, Bytes(value.begin(), value.begin() + 6));
+    }
+}
+
 } // namespace
 
 // The play answers its items itself (roots_play): nothing to teach the
@@ -243,6 +263,8 @@ bool roots_play(Sim &sim, const Bytes &m)
             value.resize(it.width, 0);
         }
         sim.swr_report(unit, it.address, value);
+        if (write_bit)
+            keep_fc_formats(sim, unit, it.address, value);
     }
     return true;
 }

@@ -99,30 +99,6 @@ uint16_t level_default(uint8_t c1, uint8_t c2)
     return 0;
 }
 
-// A circuit board's self-diagnosis data (group 0, by slot: status, board
-// id) as the switcher starts with it: what its board list ("slot:status[:id]"
-// apart by blanks) says of the slot; a slot the list does not name holds
-// no board.
-Bytes board_default(const std::string &boards, uint8_t slot)
-{
-    constexpr uint8_t Empty = 255;
-    size_t p = 0;
-    while (p < boards.size()) {
-        size_t e = boards.find(' ', p);
-        std::string entry = boards.substr(p, e == std::string::npos ? std::string::npos : e - p);
-        p = e == std::string::npos ? boards.size() : e + 1;
-        size_t c = entry.find(':');
-        if (c == std::string::npos || std::strtol(entry.c_str(), nullptr, 10) != slot)
-            continue;
-        size_t c2 = entry.find(':', c + 1);
-        std::string status = entry.substr(c + 1, c2 == std::string::npos ? std::string::npos : c2 - c - 1);
-        unsigned long id = c2 == std::string::npos ? 0 : std::strtoul(entry.c_str() + c2 + 1, nullptr, 16);
-        uint8_t code = status == "OK" ? 0 : status == "NG" ? 128 : Empty;
-        return Bytes{code, static_cast<uint8_t>((id >> 8) & 0xFF), static_cast<uint8_t>(id & 0xFF)};
-    }
-    return Bytes{Empty, 0, 0};
-}
-
 // The answer to one message of a played item, or false when the item is
 // not played here. out gets the bodies to report. boards is the unit's
 // board list.
@@ -248,7 +224,7 @@ bool play(SetupState &st, int unit, const std::string &boards, const Bytes &m, s
             return true; // the group keeps nothing to answer with
         Bytes &v = values[key];
         if (v.size() != width)
-            v = c2 == 0 ? board_default(boards, d[0]) : Bytes(width, 0);
+            v = c2 == 0 ? swr_board_start(boards, d[0]) : Bytes(width, 0);
         if (write) {
             // Operation hours [item][0][hours]; board existence [item][value].
             if (whole || n < 1 + width)
@@ -264,6 +240,30 @@ bool play(SetupState &st, int unit, const std::string &boards, const Bytes &m, s
 }
 
 } // namespace
+
+// A circuit board's self-diagnosis data (group 0, by slot: status, board
+// id) as the switcher starts with it: what its board list ("slot:status[:id]"
+// apart by blanks) says of the slot; a slot the list does not name holds
+// no board.
+Bytes swr_board_start(const std::string &boards, uint8_t slot)
+{
+    constexpr uint8_t Empty = 255;
+    size_t p = 0;
+    while (p < boards.size()) {
+        size_t e = boards.find(' ', p);
+        std::string entry = boards.substr(p, e == std::string::npos ? std::string::npos : e - p);
+        p = e == std::string::npos ? boards.size() : e + 1;
+        size_t c = entry.find(':');
+        if (c == std::string::npos || std::strtol(entry.c_str(), nullptr, 10) != slot)
+            continue;
+        size_t c2 = entry.find(':', c + 1);
+        std::string status = entry.substr(c + 1, c2 == std::string::npos ? std::string::npos : c2 - c - 1);
+        unsigned long id = c2 == std::string::npos ? 0 : std::strtoul(entry.c_str() + c2 + 1, nullptr, 16);
+        uint8_t code = status == "OK" ? 0 : status == "NG" ? 128 : Empty;
+        return Bytes{code, static_cast<uint8_t>((id >> 8) & 0xFF), static_cast<uint8_t>(id & 0xFF)};
+    }
+    return Bytes{Empty, 0, 0};
+}
 
 void add_setup_items(std::vector<SwrItem> *items)
 {

@@ -164,6 +164,13 @@ Sim::Sim(Options o) : opt_(std::move(o)), rate_hz_(opt_.field_rate_hz), fields_(
         for (uint8_t bank = 0; bank < 5; bank++)
             store.emplace_back(Bytes{0x20, 0x10, 0x07, bank}, Bytes{opt_.screen_aspect});
     }
+    // The format converters' signal format (their boards' input formats and
+    // the system's) and the boards' formats alone, the FC Format item.
+    for (int s = 0; s < 2; s++) {
+        Bytes fc = fc_signal_format_start(opt_.swr_model[s], opt_.swr_boards[s], format);
+        swr_store_[s].emplace_back(Bytes{0x20, 0x1A, 0x16}, fc);
+        swr_store_[s].emplace_back(Bytes{0x20, 0x1A, 0x00}, Bytes(fc.begin(), fc.begin() + 6));
+    }
     // The effects processors: their address map, the system's format and
     // aspect on every channel, and their model codes.
     vqe_ = std::make_unique<VqeSim>();
@@ -964,22 +971,27 @@ void Sim::play_switchers(const Bytes &m)
     }
 }
 
+void Sim::swr_keep(int unit, const Bytes &address, const Bytes &value)
+{
+    if (unit < 1 || unit > 2)
+        return;
+    std::lock_guard<std::mutex> g(mu_);
+    auto &store = swr_store_[unit - 1];
+    auto it = store.begin();
+    while (it != store.end() && it->first != address)
+        ++it;
+    if (it == store.end())
+        store.emplace_back(address, value);
+    else
+        it->second = value;
+}
+
 bool Sim::swr_report(int unit, const Bytes &address, const Bytes &value)
 {
     if (unit < 1 || unit > 2)
         return false;
     std::lock_guard<std::mutex> order(order_mu_);
-    {
-        std::lock_guard<std::mutex> g(mu_);
-        auto &store = swr_store_[unit - 1];
-        auto it = store.begin();
-        while (it != store.end() && it->first != address)
-            ++it;
-        if (it == store.end())
-            store.emplace_back(address, value);
-        else
-            it->second = value;
-    }
+    swr_keep(unit, address, value);
     Bytes body = address;
     body.insert(body.end(), value.begin(), value.end());
     return send_frame(PROC_LINK, swr_message(static_cast<uint8_t>(unit), body));

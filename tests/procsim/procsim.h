@@ -239,6 +239,9 @@ public:
     static std::vector<int> units_of_host(uint8_t host);
     // The stored value of a switcher item of unit 1 or 2 (empty if none).
     Bytes swr_value(int unit, const Bytes &address) const;
+    // Sets a switcher value without a status message, as the switcher
+    // changes an item that follows another and does not report it.
+    void swr_keep(int unit, const Bytes &address, const Bytes &value);
     // Sets a switcher value and sends its status message (host 1 or 2)
     // on the processor link, as the switcher does after a panel operation.
     bool swr_report(int unit, const Bytes &address, const Bytes &value);

@@ -2,10 +2,13 @@
 // before anything wrote them: a switcher comes up as after its default
 // recall, so every selection item holds one of its own codes (the keys fill
 // from the key bus, the transitions mix, the buses' video process is at
-// unity, each bank's outputs carry its programs, clean feed and preview).
+// unity, each bank's outputs carry its programs, clean feed and preview,
+// and the format converters take the input format that suits the system's).
 // Items no row names start at zeros.
 #include "tests/procsim/plays.h"
 
+#include <algorithm>
+#include <cstring>
 
 namespace procsim {
 
@@ -105,6 +108,44 @@ const PanelStart kPanelStart[] = {
     {"Next Trans Link: off", 0x0A, 0x1048, {3}},
 };
 
+// The format-converter boards of a switcher model: the model code's start
+// (the longer codes first) and the self-diagnosis slots of boards 1 and 2
+// (-1 none: the model takes one board).
+struct FcModel {
+    const char *code;
+    int slot[2];
+};
+
+const FcModel kFcModels[] = {
+    {"KTR6444GSF", {5, 4}},
+    {"KTR6444G", {10, 9}},
+    {"KTR8444", {4, -1}},
+};
+
+// The input format a converter board starts with for a system format (line,
+// rate, scan): the first of the formats the boards take on that system
+// (on a 1080P system those of the 1080i system of its rate). A system
+// format missing here takes no converter format: the board's is not set.
+struct FcStart {
+    uint8_t system[3];
+    uint8_t board[3];
+};
+
+const FcStart kFcStart[] = {
+    {{3, 2, 0}, {0, 2, 0}}, // 576i/50: 1080i/50
+    {{4, 1, 0}, {0, 1, 0}}, // 480i/59.94: 1080i/59.94
+    {{2, 2, 1}, {3, 2, 0}}, // 720P/50: 576i/50
+    {{2, 1, 1}, {4, 1, 0}}, // 720P/59.94: 480i/59.94
+    {{0, 2, 0}, {3, 2, 0}}, // 1080i/50: 576i/50
+    {{0, 1, 0}, {4, 1, 0}}, // 1080i/59.94: 480i/59.94
+    {{0, 5, 2}, {3, 2, 0}}, // 1080PsF/25: 576i/50
+    {{0, 4, 2}, {4, 1, 0}}, // 1080PsF/29.97: 480i/59.94
+    {{0, 2, 1}, {3, 2, 0}}, // 1080P/50: 576i/50
+    {{0, 1, 1}, {4, 1, 0}}, // 1080P/59.94: 480i/59.94
+};
+
+constexpr uint8_t kFormatUnset = 255;
+
 bool row_holds(const SwrStart &r, const Bytes &a)
 {
     if (a.size() < 2 || a[0] < r.ea_lo || a[0] > r.ea_hi || (r.ea_mod4 != ANY && (a[0] & 3) != r.ea_mod4))
@@ -126,6 +167,28 @@ Bytes swr_start_value(const Bytes &address, size_t width)
         if (row_holds(r, address) && r.value.size() == width)
             return r.value;
     return Bytes(width, 0);
+}
+
+Bytes fc_signal_format_start(const std::string &model, const std::string &boards, const Bytes &video_format)
+{
+    Bytes record(9, kFormatUnset);
+    const FcModel *fc = nullptr;
+    for (const FcModel &m : kFcModels)
+        if (model.compare(0, std::strlen(m.code), m.code) == 0) {
+            fc = &m;
+            break;
+        }
+    const uint8_t *board = nullptr;
+    for (const FcStart &f : kFcStart)
+        if (video_format.size() == 3 && std::equal(video_format.begin(), video_format.end(), f.system))
+            board = f.board;
+    // A board's format is set only where a working board sits in its slot.
+    for (int b = 0; b < 2 && fc != nullptr && board != nullptr; b++)
+        if (fc->slot[b] >= 0 && swr_board_start(boards, static_cast<uint8_t>(fc->slot[b]))[0] == 0)
+            std::copy(board, board + 3, record.begin() + 3 * b);
+    for (size_t i = 0; i < 3 && i < video_format.size(); i++)
+        record[6 + i] = video_format[i];
+    return record;
 }
 
 bool panel_start_value(uint16_t aid, uint16_t cmd, Bytes *value)
