@@ -824,6 +824,32 @@ std::vector<std::string> layout_faults(const PageTable &row, SDL_Surface *shot)
     return out;
 }
 
+std::vector<std::string> button_faults(const PageTable &row, SDL_Surface *shot, const std::vector<ButtonRect> &buttons,
+                                       const std::vector<uint32_t> &clear)
+{
+    std::vector<std::string> out = layout_faults(row, shot);
+    if (!shot) {
+        out.push_back("no picture of the page");
+        return out;
+    }
+    auto spilt = [&](int x, int y) {
+        return std::find(clear.begin(), clear.end(), menu_kit::surface_rgb(shot, x, y)) == clear.end();
+    };
+    for (const ButtonRect &b : buttons) {
+        int right = 0, below = 0;
+        for (int y = b.top; y <= b.bottom; y++)
+            right += spilt(b.right + 1, y);
+        for (int x = b.left; x <= b.right; x++)
+            below += spilt(x, b.bottom + 1);
+        const std::string at = "the picture of the button at " + std::to_string(b.left) + ", " + std::to_string(b.top);
+        if (right)
+            out.push_back(at + " reaches past its right side (" + std::to_string(right) + " pixels)");
+        if (below)
+            out.push_back(at + " reaches past its bottom (" + std::to_string(below) + " pixels)");
+    }
+    return out;
+}
+
 namespace {
 
 // ---- the lamps of the selection buttons

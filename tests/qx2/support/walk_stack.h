@@ -36,6 +36,18 @@ std::string walk_sent_lines();
 // text.
 std::vector<std::string> layout_faults(const PageTable &row, SDL_Surface *shot);
 
+// A page's own drawn button, edges included.
+struct ButtonRect {
+    int left, top, right, bottom;
+};
+// The layout faults of page `row` in `shot`, and, for each of the buttons
+// the page draws itself, a picture that spills past the button's right side
+// or its bottom: pixels in the column just right of it or the row just
+// below it whose colour is none of `clear` (the background, the frames and
+// the labels drawn beside it).
+std::vector<std::string> button_faults(const PageTable &row, SDL_Surface *shot, const std::vector<ButtonRect> &buttons,
+                                       const std::vector<uint32_t> &clear);
+
 // A page the menu leads to that is not in the page table: its id and why it
 // waits.
 struct ListedPage {

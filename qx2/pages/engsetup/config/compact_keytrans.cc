@@ -68,9 +68,14 @@ bool locked() { return SwrSetup_IsLocked() != 0; }
 
 void update(const Rect &r) { TDL_UpdateRect(r.left, r.top, r.right, r.bottom); }
 
+// A button's picture, fitted to its rectangle: the selection pictures are
+// made for larger places on other pages, and whole they would reach over
+// the neighbouring button, the bank frames and the key group frames.
+void put_btn(const Rect &r, SDL_Surface *pic) { TDL_PutFitS(r.left, r.top, r.right, r.bottom, pic); }
+
 void compact_bankmodule_drawbtn(const Rect &r, bool on, const char *text)
 {
-    TDL_PutS(r.left, r.top, on ? G_PSELm_on : G_PSELm_off);
+    put_btn(r, on ? G_PSELm_on : G_PSELm_off);
     TDL_SymbolCS(r.left, r.top, r.right - 2, r.bottom - 1, text, 3, on ? 0x000000 : 0xFFFFFF);
     update(r);
 }
@@ -91,7 +96,7 @@ void compact_keytrans_drawbtn(int k, bool on)
 {
     const Rect &r = Compact_KeyTrans_Pos[k];
     const int shift = on ? 2 : 0;
-    TDL_PutS(r.left, r.top, on ? G_PSELs_on : G_PSELs_off);
+    put_btn(r, on ? G_PSELs_on : G_PSELs_off);
     TDL_SymbolCS(r.left + shift, r.top + shift, r.right - 2, r.bottom - 1,
                  Compact_KeyTrans_BtnNo[module_no()][k].caption, 3, on ? 0x00DDD4 : 0xFFFFFF);
     update(r);

@@ -2,15 +2,22 @@
 // the bank-row labels from the module rows' banks and Multi Program 2
 // sides, the module chosen by row and place, key captions from the
 // notifications, Set, Clear, Default and Copy To All Module, the touch
-// bands, refused notifications and the locked page.
+// bands, refused notifications, the locked page, and the pictures of the
+// buttons kept inside their rectangles and frames.
+#include "qx2/draw/tdl.h"
 #include "qx2/objects/objects.h"
 #include "qx2/pages/engsetup/config/compact_keytrans.h"
 #include "qx2/runtime/dispatch.h"
+#include "qx2/runtime/graphics.h"
+#include "qx2/runtime/page.h"
 #include "tests/qx2/support/config_kit.h"
+#include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/swr_page_kit.h"
+#include "tests/qx2/support/walk_stack.h"
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -197,6 +204,58 @@ TEST_F(CompactKeyTransPage, LockedPageNeitherSelectsNorWrites)
     tap_key(2);
     EXPECT_EQ(Compact_BankSelect_BtnSel, 0);
     EXPECT_EQ(Compact_KeyTrans_BtnSel, 0);
+}
+
+// The page's buttons: the seven bank rows, the four places and the eight
+// keys.
+const std::vector<walk_stack::ButtonRect> kButtons = {
+    {112, 116, 176, 162}, {182, 116, 246, 162}, {252, 116, 316, 162}, {322, 116, 386, 162}, {406, 116, 470, 162},
+    {476, 116, 540, 162}, {546, 116, 610, 162}, {112, 202, 176, 248}, {182, 202, 246, 248}, {252, 202, 316, 248},
+    {322, 202, 386, 248}, {112, 284, 158, 330}, {170, 284, 216, 330}, {112, 354, 158, 400}, {170, 354, 216, 400},
+    {286, 284, 332, 330}, {344, 284, 390, 330}, {286, 354, 332, 400}, {344, 354, 390, 400},
+};
+
+// Every button shows its picture inside its own rectangle: nothing of it
+// lies just right of or below the rectangle, where the neighbour's gap,
+// the bank frames and the key group frames are, and no picture crosses a
+// frame's line; with the pictures of the outer buttons lit too.
+TEST_F(CompactKeyTransPage, PicturesStayInsideTheirButtonsAndFrames)
+{
+    const PageTable *row = SearchPageTable_Free_ALL(0, kCt);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(G_PSELs_off, nullptr);
+    auto check = [&](const char *what) {
+        // Beside a button: the background, a white key frame or key
+        // number, or the bank frames' colour.
+        const std::vector<std::string> faults =
+            walk_stack::button_faults(*row, screen.surface(), kButtons, {0x100E18, 0xFFFFFF, 0x3C5096});
+        EXPECT_TRUE(faults.empty()) << what << ": " << ::testing::PrintToString(faults);
+    };
+    open_ct();
+    tick();
+    check("as created");
+    // The picture's top-left corner shows on every key, lit and off.
+    for (int k = 0; k < 8; k++)
+        EXPECT_TRUE(menu_kit::picture_at(screen, k ? "PSELs_off" : "PSELs_on", kButtons[11 + k].left,
+                                         kButtons[11 + k].top, 12, 12))
+            << "key " << k;
+    // Lit and redrawn one by one: Ext3, the 4th place, key 1 and then
+    // key 0 again (drawn over its neighbour), key 5 and key 7 of the right
+    // column.
+    tap_bank(6);
+    tap_place(3);
+    tap_key(1);
+    tap_key(0);
+    check("Ext3, 4th place, key 0 redrawn");
+    tap_key(5);
+    check("key 5");
+    tap_key(7);
+    check("key 7");
+    EXPECT_TRUE(menu_kit::picture_at(screen, "PSELm_on", 546, 116, 12, 12));
+    EXPECT_TRUE(menu_kit::picture_at(screen, "PSELs_on", 344, 354, 12, 12));
+    // The whole key picture, put at key 7, reaches over its group's frame.
+    TDL_PutS(344, 354, G_PSELs_off);
+    EXPECT_FALSE(walk_stack::layout_faults(*row, screen.surface()).empty());
 }
 
 } // namespace

@@ -1,15 +1,22 @@
 // Menu Panel and Multi Function Module pages: the scroll steps of the menu
 // panel, the function tables and the values they send, captions from the
 // notifications, the fixed keys of the multi-function module and its two
-// key pages, and notifications refused outside the buttons.
+// key pages, notifications refused outside the buttons, and the Mode Sel
+// pictures kept inside their buttons and the chosen one's frame.
 #include "qx2/draw/scrollbar.h"
+#include "qx2/draw/tdl.h"
 #include "qx2/objects/objects.h"
 #include "qx2/pages/engsetup/progbtn/menu_multi.h"
 #include "qx2/runtime/dispatch.h"
+#include "qx2/runtime/graphics.h"
+#include "qx2/runtime/page.h"
 #include "tests/qx2/support/config_kit.h"
+#include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/swr_page_kit.h"
+#include "tests/qx2/support/walk_stack.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -156,6 +163,39 @@ TEST_F(MenuMultiPage, ModeSelSendsTheRowValue)
     EXPECT_STREQ(MultiStates[MULTI_MODESEL].caption[0][2], "KEY\nADJ");
     EXPECT_EQ(multi_tally(MULTI_MODESEL, (kMS + "@Set@8").c_str(), "Macro"), -1);
     EXPECT_EQ(multi_tally(MULTI_MODESEL, (kMS + "@Set@-1").c_str(), "Macro"), -1);
+}
+
+// Whichever Mode Sel button is chosen, every button shows its picture
+// inside its own rectangle: nothing of it lies just right of or below the
+// rectangle, where the gap to the neighbour and the white frame of the
+// chosen button are, and no picture crosses that frame's line.
+TEST_F(MenuMultiPage, ModeSelPicturesStayInsideTheirButtonsAndFrame)
+{
+    const std::vector<walk_stack::ButtonRect> kButtons = {
+        {120, 106, 166, 152}, {180, 106, 226, 152}, {240, 106, 286, 152}, {120, 182, 166, 228},
+        {180, 182, 226, 228}, {240, 182, 286, 228}, {180, 258, 226, 304}, {240, 258, 286, 304},
+    };
+    const PageTable *row = SearchPageTable_Free_ALL(0, kModeSel);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(G_PSELs_off, nullptr);
+    open_page(kModeSel);
+    for (int chosen = 0; chosen < 8; chosen++) {
+        SCOPED_TRACE("button " + std::to_string(chosen) + " chosen");
+        if (chosen)
+            press_at(kButtons[chosen].left + 10, kButtons[chosen].top + 10);
+        tick();
+        ASSERT_EQ(MultiStates[MULTI_MODESEL].select, chosen);
+        // Beside a button: the background or the chosen button's white
+        // frame.
+        const std::vector<std::string> faults =
+            walk_stack::button_faults(*row, screen.surface(), kButtons, {0x100E18, 0xFFFFFF});
+        EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+        const walk_stack::ButtonRect &c = kButtons[chosen];
+        EXPECT_TRUE(menu_kit::picture_at(screen, "PSELs_on", c.left, c.top, 12, 12));
+    }
+    // The whole picture, put at the chosen button, reaches under its frame.
+    TDL_PutS(kButtons[7].left, kButtons[7].top, G_PSELs_on);
+    EXPECT_FALSE(walk_stack::layout_faults(*row, screen.surface()).empty());
 }
 
 TEST_F(MenuMultiPage, EffEditKeyPagesAndFixedKeys)
