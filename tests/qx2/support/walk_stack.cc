@@ -807,15 +807,6 @@ void crossed_frames(SDL_Surface *shot, std::vector<std::string> &out)
 
 } // namespace
 
-const ListedPage kCrossingFrames[] = {
-    {0x73210021, "Multi Function, Mode Sel Assign",
-     "its selection pictures are as wide as the pitch of their cells, so each reaches under the frame of the chosen "
-     "button"},
-    {0x73210025, "Compact Key Transition Module",
-     "the pictures of its right-hand key column reach past the white frame of each group"},
-    {0, nullptr, nullptr},
-};
-
 std::vector<std::string> layout_faults(const PageTable &row, SDL_Surface *shot)
 {
     std::vector<std::string> out;
@@ -1167,7 +1158,6 @@ void PageWalk::walk(const char *shard, bool (*in_shard)(uint32_t id))
     xdo_send("mousemove --window " + win + " 795 595");
     std::vector<PageResult> pages;
     std::vector<size_t> from, to;
-    std::string layout_listed; // faults of the pages in kCrossingFrames
     const std::string dir = shots_dir();
     for (const PageTable *row = PageTableRows; row->id != 0xFFFFFFFFu; row++) {
         if (!in_shard(row->id))
@@ -1194,15 +1184,8 @@ void PageWalk::walk(const char *shard, bool (*in_shard)(uint32_t id))
             }
             r.walked = true;
             menu_kit::Shot picture(r.shot.empty() ? nullptr : SDL_LoadBMP(r.shot.c_str()), SDL_FreeSurface);
-            const ListedPage *crossing = kCrossingFrames;
-            while (crossing->id && crossing->id != row->id)
-                crossing++;
-            for (const std::string &fault : layout_faults(*row, picture.get())) {
-                if (crossing->id && fault.rfind("a picture crosses", 0) == 0)
-                    layout_listed += "listed " + hex8(row->id) + ": " + fault + " (" + crossing->why + ")\n";
-                else
-                    ADD_FAILURE() << "page " << hex8(row->id) << ": " << fault;
-            }
+            for (const std::string &fault : layout_faults(*row, picture.get()))
+                ADD_FAILURE() << "page " << hex8(row->id) << ": " << fault;
             touch_buttons(row->id, r);
         }
         if (!r.walked && !offered_here && other_system(row->id))
@@ -1218,7 +1201,7 @@ void PageWalk::walk(const char *shard, bool (*in_shard)(uint32_t id))
     EXPECT_TRUE(qx2.running()) << tail(0);
     check_subscriptions(pages, from, to);
     check_lamps(pages, from, to);
-    std::string text = summary(shard, pages) + lamp_summary(pages) + layout_listed;
+    std::string text = summary(shard, pages) + lamp_summary(pages);
     for (const PageResult &p : pages)
         for (const std::string &w : p.lamps_wrong)
             ADD_FAILURE() << "page " << hex8(p.id) << ": selection lamp " << w;

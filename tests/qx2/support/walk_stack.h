@@ -63,10 +63,6 @@ extern const ListedPage kListed[];
 // (except on a shard whose system offers them); once reached they are
 // walked.
 extern const ListedPage kOtherSystem[];
-// Pages whose pictures cross a frame drawn around them (layout_faults):
-// the walk lists those faults in its summary, not as failures, while the
-// page's drawing waits to be mended.
-extern const ListedPage kCrossingFrames[];
 
 // The number of page `id` as the menu writes it: the main number in four
 // hex digits, then, when the sub number is not 0, "." and its low
