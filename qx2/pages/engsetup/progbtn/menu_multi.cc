@@ -408,13 +408,11 @@ void multi_drawbtn(const MultiPage &pg, int i, bool on)
     const bool vorla = pg.kind != MULTI_MODESEL;
     TDL_RectS(r.left - 3, r.top - 20, r.right + 3, r.bottom + 3, on ? kWhite : kBlack);
     SDL_Surface *pic = on ? (vorla ? G_PSELs_vorla_on : G_PSELs_on) : (vorla ? G_PSELs_vorla_off : G_PSELs_off);
-    // The Mode Sel buttons stand closer than their picture is wide: each is
-    // fitted to its rectangle, so none reaches under the chosen button's
-    // frame or into the next button.
-    if (pg.kind == MULTI_MODESEL)
-        TDL_PutFitS(r.left, r.top, r.right, r.bottom, pic);
-    else
-        TDL_PutS(r.left, r.top, pic);
+    // The buttons are smaller than their pictures (the Mode Sel ones also
+    // stand closer than a picture is wide): each picture is fitted to its
+    // rectangle, so none reaches under the chosen button's frame or into
+    // the next button.
+    TDL_PutFitS(r.left, r.top, r.right, r.bottom, pic);
     const char *fixed = fixed_caption(pg, i);
     if (fixed[0]) {
         TDL_SymbolCS(r.left, r.top, r.right, r.bottom, fixed, 3, kGrey);

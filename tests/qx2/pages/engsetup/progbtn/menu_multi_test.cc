@@ -198,6 +198,30 @@ TEST_F(MenuMultiPage, ModeSelPicturesStayInsideTheirButtonsAndFrame)
     EXPECT_FALSE(walk_stack::layout_faults(*row, screen.surface()).empty());
 }
 
+// The Eff Edit and Macro Edit keys are smaller than their pictures: with
+// any assignable key chosen, no key's picture reaches past its key into the
+// gap or over the chosen key's white frame.
+TEST_F(MenuMultiPage, EditKeyPicturesStayInsideTheirKeys)
+{
+    std::vector<walk_stack::ButtonRect> keys;
+    for (int row = 0; row < 4; row++)
+        for (int col = 0; col < 4; col++)
+            keys.push_back({110 + 64 * col, 110 + 86 * row, 166 + 64 * col, 166 + 86 * row});
+    for (uint32_t page : {kEffEdit, kMacroEdit}) {
+        const PageTable *row = SearchPageTable_Free_ALL(0, page);
+        ASSERT_NE(row, nullptr);
+        open_page(page);
+        for (int key : {1, 5, 10}) {
+            SCOPED_TRACE("page " + std::to_string(page) + " key " + std::to_string(key));
+            press_at(keys[key].left + 10, keys[key].top + 10);
+            tick();
+            const std::vector<std::string> faults =
+                walk_stack::button_faults(*row, screen.surface(), keys, {0x100E18, 0xFFFFFF});
+            EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+        }
+    }
+}
+
 TEST_F(MenuMultiPage, EffEditKeyPagesAndFixedKeys)
 {
     open_page(kEffEdit);
