@@ -113,19 +113,18 @@ TEST(ProcsimBoards, BoardReadsFollowTheSystemsBoardList)
     ASSERT_TRUE(port.start(o));
     struct BoardCase {
         uint8_t unit, slot;
-        Bytes data; // status, board id
+        uint8_t status, id_high, id_low;
     };
     const BoardCase cases[] = {
-        {1, 10, {0, 0, 0}},       // OK
-        {1, 9, {128, 0x00, 0xA1}}, // NG, with its id
-        {1, 13, {255, 0, 0}},     // listed as empty
-        {1, 11, {255, 0, 0}},     // not listed: no board
-        {2, 10, {255, 0, 0}},     // a switcher without boards
+        {1, 10, 0, 0, 0},        // OK
+        {1, 9, 128, 0x00, 0xA1}, // NG, with its id
+        {1, 13, 255, 0, 0},      // listed as empty
+        {1, 11, 255, 0, 0},      // not listed: no board
+        {2, 10, 255, 0, 0},      // a switcher without boards
     };
     for (const BoardCase &c : cases) {
         ASSERT_TRUE(port.send(procsim::swr_message(c.unit, {0x20, 0x1B, 0x00, c.slot})));
-        Bytes want{0x20, 0x1B, 0x00, c.slot};
-        want.insert(want.end(), c.data.begin(), c.data.end());
+        const Bytes want{0x20, 0x1B, 0x00, c.slot, c.status, c.id_high, c.id_low};
         EXPECT_EQ(procsim::to_hex(port.next(kWaitMs)), procsim::to_hex(procsim::swr_message(c.unit, want)))
             << "switcher " << int(c.unit) << ", slot " << int(c.slot);
     }
