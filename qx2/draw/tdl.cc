@@ -225,8 +225,10 @@ struct BoxRun {
     int maxw = 0, height = 0, lines = 1;
 };
 
+// With laid given, the text is copied there as laid out, a line feed at
+// each new line (glyphs the font lacks are kept: they draw as nothing).
 BoxRun walk_box(int x, int y, int w, int bh, const char *text, int font, uint32_t colour, int skip,
-                bool draw, bool limit_height)
+                bool draw, bool limit_height, std::string *laid = nullptr)
 {
     BoxRun run;
     int h = font_height(font);
@@ -239,8 +241,11 @@ BoxRun walk_box(int x, int y, int w, int bh, const char *text, int font, uint32_
         bool nl = (*p == '\n');
         if (!nl) {
             g = glyph(*p, font);
-            if (!g.bits)
+            if (!g.bits) {
+                if (laid)
+                    *laid += static_cast<char>(*p);
                 continue;
+            }
         }
         // A glyph wider than the box on an empty line stays on that line,
         // so wrapping always moves on.
@@ -253,6 +258,8 @@ BoxRun walk_box(int x, int y, int w, int bh, const char *text, int font, uint32_
             idx++;
             run.lines++;
             linew = 0;
+            if (laid)
+                *laid += '\n';
             if (nl)
                 continue;
             if (limit_height && runh >= bh)
@@ -269,6 +276,8 @@ BoxRun walk_box(int x, int y, int w, int bh, const char *text, int font, uint32_
             px += g.w;
         }
         linew += g.w;
+        if (laid)
+            *laid += static_cast<char>(*p);
         if (idx >= skip)
             run.maxw = std::max(run.maxw, linew);
     }
@@ -570,6 +579,18 @@ int TDL_GetSymbolLine(int maxw, const char *text, int font)
     if (!text)
         return 0;
     return walk_box(0, 0, maxw, 0, text, font, 0, 0, false, false).lines;
+}
+
+int TDL_BoxLines(int maxw, const char *text, int font, char *out, size_t size)
+{
+    if (!text || !out)
+        return -1;
+    std::string laid;
+    walk_box(0, 0, maxw, 0, text, font, 0, 0, false, false, &laid);
+    if (laid.size() >= size)
+        return -1;
+    std::memcpy(out, laid.c_str(), laid.size() + 1);
+    return 0;
 }
 
 int TDL_WordWrap(int maxw, const char *text, int font, char *out, size_t size)

@@ -55,6 +55,10 @@ int TDL_GetSymbolLine(int maxw, const char *text, int font);
 // stay as they are. Drawn with TDL_SymbolB in the same width, the result
 // wraps nowhere else. -1 for a null text or out, or when out is too small.
 int TDL_WordWrap(int maxw, const char *text, int font, char *out, size_t size);
+// Copies text into out (size bytes) as TDL_SymbolB lays it out in a box of
+// width maxw: a line feed wherever the box starts a new line. -1 for a null
+// text or out, or when out is too small.
+int TDL_BoxLines(int maxw, const char *text, int font, char *out, size_t size);
 
 int TDL_Line(int x1, int y1, int x2, int y2, uint32_t colour);
 int TDL_LineS(int x1, int y1, int x2, int y2, uint32_t colour);

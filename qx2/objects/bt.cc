@@ -209,13 +209,17 @@ bool is_symbol(const char *cap)
 
 } // namespace
 
+const char *BT_CaptionText(int w, const char *caption, int font, char *buf, size_t size)
+{
+    return TDL_WordWrap(w, caption, font, buf, size) == 0 ? buf : caption;
+}
+
 int BT_CaptionS(int x, int y, int w, int h, const char *caption, int font, uint32_t colour)
 {
     char text[512];
     if (!caption)
         return -1;
-    return TDL_SymbolBS(x, y, w, h, TDL_WordWrap(w, caption, font, text, sizeof text) == 0 ? text : caption, font,
-                        colour, 0);
+    return TDL_SymbolBS(x, y, w, h, BT_CaptionText(w, caption, font, text, sizeof text), font, colour, 0);
 }
 
 int bt_drw_normal(ButtonEntry *b)

@@ -84,6 +84,10 @@ int bt_tly_normal(ButtonEntry *b, int k, const char *path, const char *value);
 // between words where it is too wide; a word wider than the box alone is
 // cut by characters.
 int BT_CaptionS(int x, int y, int w, int h, const char *caption, int font, uint32_t colour);
+// The text BT_CaptionS hands to the box draw for a box w wide: the caption
+// with a line feed at each break between words, or the caption itself when
+// it cannot be wrapped into buf (size bytes).
+const char *BT_CaptionText(int w, const char *caption, int font, char *buf, size_t size);
 // Knob column for a knob code 1-255 (special knob selection).
 int special_knob(ButtonEntry *b);
 

@@ -67,6 +67,15 @@ TEST_F(Tdl, WidthLimitedAndWrapped)
     EXPECT_EQ(count(0x0000FF, 0, 0, 799, 9), 12 * 10);
 }
 
+// Lines of a text: one more than its line feeds.
+int line_count(const char *text)
+{
+    int lines = 1;
+    for (const char *p = text; *p; p++)
+        lines += *p == '\n';
+    return lines;
+}
+
 // Captions and box widths and the lines the word wrap makes of them, in
 // the synthetic font (every glyph 6 pixels wide, "i" 3, "W" 8): a line
 // holds glyphs while they stay below the width, so 61 takes ten, 73
@@ -98,10 +107,10 @@ TEST_F(Tdl, WordWrap)
         ASSERT_EQ(TDL_WordWrap(c.width, c.text, 0, out, sizeof out), 0) << c.text;
         EXPECT_STREQ(out, c.lines) << c.text << " in " << c.width;
         // Drawn in the same box, the wrapped text breaks nowhere else.
-        int feeds = 0;
-        for (const char *p = out; *p; p++)
-            feeds += *p == '\n';
-        EXPECT_EQ(TDL_GetSymbolLine(c.width, out, 0), feeds + 1) << c.text << " in " << c.width;
+        EXPECT_EQ(TDL_GetSymbolLine(c.width, out, 0), line_count(out)) << c.text << " in " << c.width;
+        char laid[64];
+        ASSERT_EQ(TDL_BoxLines(c.width, out, 0, laid, sizeof laid), 0) << c.text;
+        EXPECT_STREQ(laid, out) << c.text << " in " << c.width;
     }
     char small[8];
     EXPECT_EQ(TDL_WordWrap(61, nullptr, 0, small, sizeof small), -1);
@@ -109,6 +118,36 @@ TEST_F(Tdl, WordWrap)
     EXPECT_EQ(TDL_WordWrap(61, "abcdefgh", 0, small, sizeof small), -1); // no room for the end
     EXPECT_EQ(TDL_WordWrap(61, "abcdefg", 0, small, sizeof small), 0);
     EXPECT_STREQ(small, "abcdefg");
+}
+
+// The box's own wrap, by glyphs: a line ends before the glyph that would
+// reach the width, wherever that falls in a word.
+TEST_F(Tdl, BoxLinesAreTheBoxWrap)
+{
+    struct Case {
+        const char *text;
+        int width;
+        const char *lines;
+    } cases[] = {
+        {"10Key Reg Assign", 73, "10Key Reg As\nsign"},
+        {"abcdef", 37, "abcdef"},
+        {"abcdef", 36, "abcde\nf"},
+        {"Key\n\nFrame", 61, "Key\n\nFrame"},
+        {"Wiii Wiii", 31, "Wiii \nWiii"},
+        {"WWW", 5, "W\nW\nW"}, // a glyph wider than the box keeps a line of its own
+        {"", 61, ""},
+    };
+    for (const Case &c : cases) {
+        char out[64];
+        ASSERT_EQ(TDL_BoxLines(c.width, c.text, 0, out, sizeof out), 0) << c.text;
+        EXPECT_STREQ(out, c.lines) << c.text << " in " << c.width;
+        EXPECT_EQ(TDL_GetSymbolLine(c.width, c.text, 0), line_count(out)) << c.text << " in " << c.width;
+    }
+    char small[8];
+    EXPECT_EQ(TDL_BoxLines(61, nullptr, 0, small, sizeof small), -1);
+    EXPECT_EQ(TDL_BoxLines(61, "abc", 0, nullptr, 8), -1);
+    EXPECT_EQ(TDL_BoxLines(36, "abcdefg", 0, small, sizeof small), -1); // "abcde\nfg" and its end
+    EXPECT_EQ(TDL_BoxLines(61, "abcdefg", 0, small, sizeof small), 0);
 }
 
 TEST_F(Tdl, PutFitKeepsThePictureEdges)

@@ -648,10 +648,10 @@ int picture_width(const char *name)
 }
 
 // Captions the ordinary button draw wraps inside a word: the caption's
-// lines as the draw wraps them in the menu's own font are walked beside
-// the caption; a line break the caption does not have, between two
-// glyphs of one word, is a fault unless that word alone is as wide as a
-// line.
+// lines as the draw lays them out in the menu's own font (the text the
+// caption draw hands to the box, as the box breaks it) are walked beside
+// the caption; a line break the caption does not have, between two glyphs
+// of one word, is a fault unless that word alone is as wide as a line.
 void broken_captions(const PageTable &row, std::vector<std::string> &out)
 {
     int32_t saved[TDL_FONT_COUNT][TDL_FONT_CODES];
@@ -671,8 +671,10 @@ void broken_captions(const PageTable &row, std::vector<std::string> &out)
             if (!box.picture || !cap || cap[0] == '_' || (b->draw_cb && b->draw_cb != bt_drw_normal))
                 continue;
             const int width = picture_width(box.picture) - 10;
-            char lines[512];
-            if (width <= 0 || TDL_WordWrap(width, cap, box.font, lines, sizeof lines) != 0)
+            char text[512], lines[1024];
+            if (width <= 0 ||
+                TDL_BoxLines(width, BT_CaptionText(width, cap, box.font, text, sizeof text), box.font, lines,
+                             sizeof lines) != 0)
                 continue;
             for (size_t i = 0, j = 0; cap[i] && lines[j];) {
                 if (cap[i] == lines[j]) {
