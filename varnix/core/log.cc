@@ -3,6 +3,7 @@
 #include "common/panel_env.h"
 #include "varnix/core/initinfo.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <initializer_list>
@@ -11,6 +12,10 @@
 #include <ctime>
 #include <set>
 #include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,6 +30,42 @@ constexpr std::array<const char *, 12> MonthTable = {"Jan", "Feb", "Mar", "Apr",
 char LogText[LOG_TEXT_SIZE];
 // The texts Log_FirstTime has seen, each behind its module's number.
 std::set<std::string> OnceTexts;
+// The log file stays open between lines (a line costs a look at the path
+// and at the descriptor, and a write, not an open and close of its own).
+// It is opened again once the path names another file, or none (after a
+// turn-over, or when someone moved or removed the log), and when the
+// descriptor is no longer the log's (closed under it, and maybe reused
+// for another file, which then is left alone).
+int OutFd = -1;
+dev_t OutDev = 0;
+ino_t OutIno = 0;
+
+bool is_out(const struct stat &st) { return st.st_dev == OutDev && st.st_ino == OutIno; }
+
+void close_out()
+{
+    struct stat st {};
+    if (OutFd >= 0 && fstat(OutFd, &st) == 0 && is_out(st))
+        close(OutFd);
+    OutFd = -1;
+}
+
+// The log's descriptor for a line, at_path the path's state (nullptr: no
+// file there).
+int out_for(const struct stat *at_path)
+{
+    struct stat st {};
+    if (OutFd >= 0 && at_path && is_out(*at_path) && fstat(OutFd, &st) == 0 && is_out(st))
+        return OutFd;
+    close_out();
+    // Not handed to the programs the daemon starts.
+    OutFd = open(FileName, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (OutFd >= 0 && fstat(OutFd, &st) == 0) {
+        OutDev = st.st_dev;
+        OutIno = st.st_ino;
+    }
+    return OutFd;
+}
 
 void rotate()
 {
@@ -102,6 +143,7 @@ int Log_SetAllModule(int on)
 
 int Log_Init(const char *path, int file_size)
 {
+    close_out();
     snprintf(FileName, sizeof FileName, "%s", path ? path : "");
     FileSize = file_size;
     Log_SetAllModule(1);
@@ -123,8 +165,13 @@ int Log_VOutput(int level, int module, const char *format, va_list ap)
         return 2;
     if (format == nullptr)
         format = "";
-    if (get_filelength() >= FileSize)
+    struct stat at_path {};
+    bool exists = stat(FileName, &at_path) == 0;
+    if (exists && at_path.st_size >= FileSize) {
+        close_out();
         rotate();
+        exists = false;
+    }
     const char *text = LogText;
     if (strlen(format) >= static_cast<size_t>(LOG_TOO_LONG))
         text = LOG_TOO_LONG_TEXT;
@@ -134,13 +181,27 @@ int Log_VOutput(int level, int module, const char *format, va_list ap)
     time_t now = time(nullptr);
     struct tm t {};
     gmtime_r(&now, &t);
-    FILE *f = fopen(FileName, "a");
-    if (f == nullptr)
+    char line[LOG_TEXT_SIZE + 64];
+    int n = snprintf(line, sizeof line, "[%3s %02d %02d:%02d:%02d][%3d] %s\n",
+                     MonthTable[static_cast<size_t>(t.tm_mon % 12)], t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, module,
+                     text);
+    if (n < 0)
         return -1;
-    fprintf(f, "[%3s %02d %02d:%02d:%02d][%3d] %s\n", MonthTable[static_cast<size_t>(t.tm_mon % 12)], t.tm_mday,
-            t.tm_hour, t.tm_min, t.tm_sec, module, text);
-    fclose(f);
-    return 0;
+    size_t len = std::min(static_cast<size_t>(n), sizeof line - 1);
+    if (len == sizeof line - 1)
+        line[len - 1] = '\n';
+    // A line goes to disk whole in one write, for whoever reads the log as
+    // it grows; when the kept descriptor cannot take it, the log is opened
+    // anew for a second try.
+    for (int attempt = 0; attempt < 2; attempt++) {
+        int fd = out_for(exists && attempt == 0 ? &at_path : nullptr);
+        if (fd < 0)
+            return -1;
+        if (write(fd, line, len) == static_cast<ssize_t>(len))
+            return 0;
+        close_out();
+    }
+    return -1;
 }
 
 int Log_FirstTime(int module, const char *text)

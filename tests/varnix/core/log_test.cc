@@ -5,6 +5,8 @@
 #include "varnix/core/log.h"
 
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -245,4 +247,83 @@ TEST_F(Log, RepeatedTextIsWrittenOnce)
         Log_FirstTime(5, std::to_string(i).c_str());
     EXPECT_EQ(Log_OutputOnce(3, 7, "table [%d] refused.", 0), 0);
     EXPECT_EQ(count("][  7] table [0] refused."), 3);
+}
+
+// The log stays open between lines; whatever happens to the file at its
+// path between two lines, the next line lands in the file the path names
+// then, and no line is lost.
+TEST_F(Log, NextLineFollowsTheFileAtThePath)
+{
+    struct Case {
+        const char *what;
+        void (*act)(const std::string &path);
+        bool kept_elsewhere; // the lines before stay in Varnix.log.moved
+    } cases[] = {
+        {"moved away",
+         [](const std::string &p) { std::filesystem::rename(p, p + ".moved"); }, true},
+        {"removed", [](const std::string &p) { std::filesystem::remove(p); }, false},
+        {"emptied", [](const std::string &p) { std::ofstream(p, std::ios::trunc); }, false},
+        {"replaced by another file",
+         [](const std::string &p) {
+             std::ofstream(p + ".new") << "another\n";
+             std::filesystem::rename(p + ".new", p);
+         },
+         false},
+    };
+    for (const Case &c : cases) {
+        std::filesystem::remove(path + ".moved");
+        Log_Init(path.c_str(), VARNIX_LOG_SIZE);
+        Log_SetLevel(0);
+        ASSERT_EQ(Log_Output(1, 1, "before"), 0) << c.what;
+        c.act(path);
+        ASSERT_EQ(Log_Output(1, 1, "after"), 0) << c.what;
+        ASSERT_EQ(Log_Output(1, 1, "and again"), 0) << c.what;
+        const std::string now = testsupport::read_text(path);
+        EXPECT_EQ(now.find("] before"), std::string::npos) << c.what;
+        EXPECT_NE(now.find("] after\n"), std::string::npos) << c.what << ": " << now;
+        EXPECT_NE(now.find("] and again\n"), std::string::npos) << c.what;
+        if (c.kept_elsewhere) {
+            const std::string moved = testsupport::read_text(path + ".moved");
+            EXPECT_NE(moved.find("] before\n"), std::string::npos) << c.what;
+            EXPECT_EQ(moved.find("] after"), std::string::npos) << c.what;
+        }
+    }
+}
+
+// The kept file's descriptor is not handed to the programs the daemon
+// starts, and a descriptor closed under the log (a child that closed every
+// descriptor, say) costs no line, also when its number now belongs to
+// another file, which the log leaves alone.
+TEST_F(Log, KeptFileIsClosedOnExecAndReopenedWhenLost)
+{
+    auto log_fd = [&] {
+        for (const auto &e : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code ec;
+            if (std::filesystem::read_symlink(e.path(), ec) == std::filesystem::path(path))
+                return std::stoi(e.path().filename().string());
+        }
+        return -1;
+    };
+    Log_Init(path.c_str(), VARNIX_LOG_SIZE);
+    Log_SetLevel(0);
+    ASSERT_EQ(Log_Output(1, 1, "first"), 0);
+    int fd = log_fd();
+    ASSERT_GE(fd, 0) << "the log is not kept open";
+    EXPECT_NE(fcntl(fd, F_GETFD) & FD_CLOEXEC, 0);
+    close(fd);
+    EXPECT_EQ(Log_Output(1, 1, "second"), 0);
+    EXPECT_NE(testsupport::read_text(path).find("] second\n"), std::string::npos);
+
+    fd = log_fd();
+    ASSERT_GE(fd, 0);
+    close(fd);
+    const std::string other = root.at("/var/log2/other");
+    int reused = open(other.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(reused, 0);
+    EXPECT_EQ(Log_Output(1, 1, "third"), 0);
+    EXPECT_NE(testsupport::read_text(path).find("] third\n"), std::string::npos);
+    EXPECT_EQ(testsupport::read_text(other), "");
+    EXPECT_EQ(fcntl(reused, F_GETFD), 0) << "the other file's descriptor was closed";
+    close(reused);
+    Log_Init(path.c_str(), VARNIX_LOG_SIZE); // gives up the kept file
 }
