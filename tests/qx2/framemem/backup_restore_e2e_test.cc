@@ -125,7 +125,10 @@ TEST_F(BackupRestoreEndToEnd, AControlTableCutShortDeletesNothingAndShowsTheErro
     std::string all = sent().substr(from);
     EXPECT_EQ(all.find("Delete"), std::string::npos) << all;
     EXPECT_EQ(all.find("Find#"), std::string::npos) << all;
-    EXPECT_EQ(all.find("Freeze"), std::string::npos) << all;
+    // No freeze is turned off for a restore that does not start (the
+    // pages' own subscriptions may name the freeze items, late on a busy
+    // machine).
+    EXPECT_EQ(all.find("put Frame Mem@Edit@Freeze"), std::string::npos) << all;
     // The error pane is up: its text is on the screen.
     menu_kit::Shot s = shot("2547_00");
     ASSERT_NE(s, nullptr);
