@@ -24,8 +24,9 @@ void record_push(const EGL_FlushRecord *rec) { g_pushes.push_back(*rec); }
 // that a cell shows whether a character was drawn into it.
 std::string make_block_font()
 {
-    char tmpl[] = "/tmp/dlg_font_XXXXXX";
-    char *dir = mkdtemp(tmpl);
+    const char *tmp = std::getenv("TMPDIR");
+    std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/dialog_render_font_XXXXXX";
+    char *dir = mkdtemp(tmpl.data());
     if (!dir)
         return "";
     constexpr int H = 17, W = 10, GLYPH = H * W, CODES = 128;
@@ -60,6 +61,16 @@ protected:
     {
         font_dir = make_block_font();
         init_result = egl_kit::open_dummy(font_dir);
+    }
+
+    // The font is read at open; its folder goes when the suite ends.
+    static void TearDownTestSuite()
+    {
+        if (font_dir.empty())
+            return;
+        std::remove((font_dir + "zekfont.dat").c_str());
+        std::remove((font_dir + "zekfont_ofs.dat").c_str());
+        rmdir(font_dir.c_str());
     }
 
     void SetUp() override
