@@ -274,10 +274,7 @@ void RealStack::wait_started()
         return topmenu_reads_.size() >= reads &&
                lines_starting(told, "TopMenu#", std::max(told_from, topmenu_reads_.back())) > 0;
     };
-    if (topmenu_answers_required)
-        ASSERT_TRUE(wait_until(all_answered, 3 * StartLong)) << tail(0);
-    else if (!wait_until(all_answered, StartLong))
-        std::printf("the top menu's reads had no answer within %d ms; going on\n", StartLong);
+    ASSERT_TRUE(wait_until(all_answered, 3 * StartLong)) << "the top menu's reads had no answer\n" << tail(0);
     win = wait_window();
     ASSERT_FALSE(win.empty());
 }

@@ -79,11 +79,6 @@ protected:
     // lines, on a busy machine long after it, when the initial menu is built
     // (again): its page tells the panel the menu site, whatever the page.
     void wait_started();
-    // A walk goes on when the top-menu reads have had no answer by the
-    // wait's end: the menu copes with an answer that never comes, and
-    // with one that comes late the walk types the page again.
-    bool topmenu_answers_required = true;
-
     // Varnix's log from byte `from` on.
     std::string log(size_t from = 0) const;
     size_t log_size() const;

@@ -240,8 +240,11 @@ bool guarded(const std::string &typed)
 
 // The simulated panel link takes eight times the board's bytes a field:
 // the daemon's initial read of the panel, which the menu's first reads
-// wait behind, ends that much sooner on a loaded machine.
-PageWalk::PageWalk() : RealStack("LogInitLevel=3\nVSendByteCount=2048\n")
+// wait behind, ends that much sooner on a loaded machine. The daemon tells
+// its subscribers every fourth field: a notification pass calls every
+// subscription's decoder, and at one a field those passes were most of
+// what the walk cost the machine; a value still comes within 70 ms.
+PageWalk::PageWalk() : RealStack("LogInitLevel=3\nVSendByteCount=2048\nReadTallyDataInterval=4\n")
 {
     // The daemon's initial read walks a few rows a field: fields as fast as
     // the simulator sends them end it in seconds. The walk itself goes at
@@ -1142,7 +1145,6 @@ void PageWalk::wait_startup_end()
 void PageWalk::walk(const char *shard, bool (*in_shard)(uint32_t id))
 {
     ASSERT_TRUE(run_qx2(bin_path("qx2"), {{"QX2LOGLEVEL", "5"}}));
-    topmenu_answers_required = false;
     ASSERT_NO_FATAL_FAILURE(wait_started());
     ASSERT_NO_FATAL_FAILURE(wait_startup_end());
     // The menu knows what the switcher offers (the newer frame memory

@@ -23,7 +23,7 @@ namespace {
 // the menu program's chattering time (130 ms), with room for it to end the
 // pass of the shot that showed the touch handled and to run a pass without
 // events, which a press needs after the one before.
-constexpr auto TouchGap = std::chrono::milliseconds(250);
+constexpr auto TouchGap = std::chrono::milliseconds(170);
 } // namespace
 
 bool XMenuTest::have_tools() { return menu_kit::have("/usr/bin/Xvfb") && menu_kit::have("/usr/bin/xdotool"); }
