@@ -137,6 +137,12 @@ int read_png_core(FILE *f, PngReadState *st, PngPicture *pic, const BodySink *si
     png_set_chunk_malloc_max(st->png, kChunkMallocMax);
     png_set_keep_unknown_chunks(st->png, PNG_HANDLE_CHUNK_NEVER, kSkippedChunks,
                                 (int)(sizeof kSkippedChunks / 5));
+#ifdef PNG_IGNORE_ADLER32
+    // The pixel data's zlib checksum is not computed: every chunk's CRC-32,
+    // which libpng checks, already covers the compressed bytes, and the
+    // checksum was a tenth of the import's time.
+    png_set_option(st->png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
     png_init_io(st->png, f);
     png_set_sig_bytes(st->png, 0);
     png_read_info(st->png, st->info);

@@ -3,6 +3,7 @@
 #include "tolm/still/still.h"
 #include "tolm/still/still_png.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <zlib.h>
@@ -401,6 +402,45 @@ TEST(StillPng, LargeAncillaryChunksLeaveThePicture)
         ASSERT_EQ(png_import(d, 1, 2, 4, false), 1);
         EXPECT_TRUE(read_file(d.at(kV)) == ref);
     }
+}
+
+// The pixel data is taken on the strength of the chunks' CRC-32: a zlib
+// checksum that does not match costs nothing and the picture comes whole;
+// a changed byte that a chunk's CRC-32 shows is refused.
+TEST(StillPng, ChunkChecksumsGuardThePixelData)
+{
+    TmpDir d;
+    Pic p = pattern(64, 20, 5);
+    write_png(d.at("in.png"), p, 2, 8);
+    const Bytes plain = read_file(d.at("in.png"));
+    ASSERT_EQ(png_import(d, 1, 0, 0, false), 1);
+    const Bytes ref = read_file(d.at(kV));
+    // The last IDAT chunk: its data ends with the zlib stream's checksum.
+    size_t at = 8, last_idat = 0;
+    while (at + 12 <= plain.size()) {
+        const uint32_t len = be32(plain, at);
+        if (std::equal(plain.begin() + (long)at + 4, plain.begin() + (long)at + 8, "IDAT"))
+            last_idat = at;
+        at += 12 + len;
+    }
+    ASSERT_GT(last_idat, 0u);
+    const uint32_t len = be32(plain, last_idat);
+    ASSERT_GE(len, 4u);
+    auto with_crc = [&](Bytes b) {
+        const uLong c = crc32(0, b.data() + last_idat + 4, (uInt)len + 4);
+        for (int i = 0; i < 4; i++)
+            b[last_idat + 8 + len + (size_t)i] = (uint8_t)(c >> (24 - 8 * i));
+        return b;
+    };
+    Bytes adler = plain;
+    adler[last_idat + 8 + len - 1] ^= 0x5A;
+    write_file(d.at("in.png"), with_crc(adler));
+    ASSERT_EQ(png_import(d, 1, 0, 0, false), 1);
+    EXPECT_TRUE(read_file(d.at(kV)) == ref);
+    // The same byte changed without a CRC to match.
+    write_file(d.at("in.png"), adler);
+    EXPECT_EQ(png_import(d, 1, 0, 0, false), -3);
+    EXPECT_TRUE(read_file(d.at(kV)) == ref);
 }
 
 } // namespace
