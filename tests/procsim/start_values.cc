@@ -1,9 +1,10 @@
 // The values the switchers' and the panel's items hold from their start,
 // before anything wrote them: a switcher comes up as after its default
-// recall, so every selection item holds one of its own codes (the keys fill
-// from the key bus, the transitions mix, the buses' video process is at
-// unity, each bank's outputs carry its programs, clean feed and preview,
-// and the format converters take the input format that suits the system's).
+// recall, so every selection item holds one of its own codes (every bus
+// has crosspoint 1 on it, the keys fill from the key bus, the transitions
+// mix, the buses' video process is at unity, each bank's outputs carry its
+// programs, clean feed and preview, and the format converters take the
+// input format that suits the system's).
 // Items no row names start at zeros.
 #include "tests/procsim/plays.h"
 
@@ -27,7 +28,8 @@ bool pattern_cmd1(uint8_t c1)
 
 // A switcher item's start value: the regions, cmd1 (a run, or a family of
 // cmd1 codes), a run of cmd2 codes, the first index byte (ANY every one),
-// the value and the second index byte (ANY every one).
+// the value, the second index byte (ANY every one) and the length of the
+// item's address (ANY every length).
 struct SwrStart {
     const char *item;
     uint8_t ea_lo, ea_hi;
@@ -38,9 +40,13 @@ struct SwrStart {
     int x;
     Bytes value;
     int x2 = ANY;
+    int alen = ANY;
 };
 
 const SwrStart kSwrStart[] = {
+    // Every bus of every bank (the address: region and bus) has crosspoint
+    // 1 on it, so the keys' fill and source buses name a source.
+    {"Bus Crosspoint: 1", 0, 7, ANY, 0x00, 0x0F, nullptr, ANY, ANY, ANY, {0x00, 0x01}, ANY, 2},
     // The keys of every bank (cmd1 0x62 + 4 x key).
     {"Key Fill: Key Bus", 0, 7, ANY, 0, 0, key_cmd1, 0x00, 0x00, ANY, {1}},
     {"Key Source: Self", 0, 7, ANY, 0, 0, key_cmd1, 0x01, 0x01, ANY, {2}},
@@ -153,6 +159,8 @@ bool row_holds(const SwrStart &r, const Bytes &a)
     if (r.family != nullptr ? !r.family(a[1]) : (a[1] < r.c1_lo || a[1] > r.c1_hi))
         return false;
     if (r.c2_lo != ANY && (a.size() < 3 || a[2] < r.c2_lo || a[2] > r.c2_hi))
+        return false;
+    if (r.alen != ANY && a.size() != static_cast<size_t>(r.alen))
         return false;
     if (r.x != ANY && (a.size() < 4 || a[3] != r.x))
         return false;

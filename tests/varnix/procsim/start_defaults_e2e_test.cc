@@ -1,7 +1,7 @@
 // Rows read through the real Varnix from the simulator before anything
 // wrote them: each gets the value the switcher (or the panel) holds from
 // its start, as after a default recall: a selection the row's value table
-// names, the buses' video process at unity.
+// names, crosspoint 1 on every bus, the buses' video process at unity.
 #include "tests/procsim/procsim.h"
 #include "tests/varnix/support/varnix_stack.h"
 
@@ -19,6 +19,13 @@ struct DefaultCase {
 const DefaultCase Defaults[] = {
     // The key Type page's fill and source, the Key Edge page.
     {"M/E-1@Key1@Type@Key Fill", "Key Bus"},
+    // The crosspoint on each bus of a bank: the keys' fill and source buses,
+    // the utility buses, the background buses; the second program's too.
+    {"M/E-1@Status@Xpt Assign@K1F", "1"},
+    {"M/E-2@Status@Xpt Assign@K4S", "1"},
+    {"PGM/PST@Status@Xpt Assign@UTIL1", "1"},
+    {"M/E-3@Status@Xpt Assign@A-BUS", "1"},
+    {"M/E-1 SUB@Status@Xpt Assign@UTIL2", "1"},
     {"M/E-2@Key3@Type@Key Source", "Self"},
     {"M/E-1@Key1@Edge@Edge", "Normal"},
     {"PGM/PST@Key2@Edge@Edge Fill", "Matte"},
