@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 #include <zlib.h>
 #include <gtest/gtest.h>
 
@@ -376,15 +377,23 @@ INSTANTIATE_TEST_SUITE_P(Chunks, StillPngClaimedChunk,
                          ::testing::Values("tEXt", "zTXt", "iTXt", "sPLT", "pCAL", "sCAL", "eXIf", "iCCP",
                                            "prVt"));
 
+// An RGB pattern picture written as in.png and imported at offsets v, h:
+// the PNG's bytes and the still's (empty when the import failed).
+std::pair<Bytes, Bytes> imported_pattern(const TmpDir &d, uint32_t seed, int v, int h)
+{
+    write_png(d.at("in.png"), pattern(64, 20, seed), 2, 8);
+    Bytes png = read_file(d.at("in.png"));
+    if (png_import(d, 1, v, h, false) != 1)
+        return {png, {}};
+    return {png, read_file(d.at(kV))};
+}
+
 // Large ancillary chunks of real content leave the picture as it is.
 TEST(StillPng, LargeAncillaryChunksLeaveThePicture)
 {
     TmpDir d;
-    Pic p = pattern(64, 20, 9);
-    write_png(d.at("in.png"), p, 2, 8);
-    const Bytes plain = read_file(d.at("in.png"));
-    ASSERT_EQ(png_import(d, 1, 2, 4, false), 1);
-    const Bytes ref = read_file(d.at(kV));
+    const auto [plain, ref] = imported_pattern(d, 9, 2, 4);
+    ASSERT_FALSE(ref.empty());
     Bytes text(2u << 20, 'x');
     const char key[] = "Comment";
     std::copy(key, key + 8, text.begin());
@@ -410,11 +419,8 @@ TEST(StillPng, LargeAncillaryChunksLeaveThePicture)
 TEST(StillPng, ChunkChecksumsGuardThePixelData)
 {
     TmpDir d;
-    Pic p = pattern(64, 20, 5);
-    write_png(d.at("in.png"), p, 2, 8);
-    const Bytes plain = read_file(d.at("in.png"));
-    ASSERT_EQ(png_import(d, 1, 0, 0, false), 1);
-    const Bytes ref = read_file(d.at(kV));
+    const auto [plain, ref] = imported_pattern(d, 5, 0, 0);
+    ASSERT_FALSE(ref.empty());
     // The last IDAT chunk: its data ends with the zlib stream's checksum.
     size_t at = 8, last_idat = 0;
     while (at + 12 <= plain.size()) {
