@@ -1,10 +1,11 @@
 // The values the switchers' and the panel's items hold from their start,
 // before anything wrote them: a switcher comes up as after its default
 // recall, so every selection item holds one of its own codes (every bus
-// has crosspoint 1 on it, the keys fill from the key bus, the transitions
-// mix, the buses' video process is at unity, each bank's outputs carry its
-// programs, clean feed and preview, and the format converters take the
-// input format that suits the system's).
+// has crosspoint 1 on it, the keys fill from the key bus, the wipes and
+// patterns take pattern 1, the transitions mix, the buses' video process
+// is at unity, each bank's outputs carry its programs, clean feed and
+// preview, and the format converters take the input format that suits the
+// system's).
 // Items no row names start at zeros.
 #include "tests/procsim/plays.h"
 
@@ -63,12 +64,16 @@ const SwrStart kSwrStart[] = {
     {"Chroma Key Sample Mark: off", 0, 7, ANY, 0x50, 0x53, nullptr, 0x00, 0x00, ANY, {1}},
     {"Chroma Key Filters: 1", 0, 7, ANY, 0x50, 0x53, nullptr, 0x0C, 0x0D, ANY, {1}},
     {"Resizer Mask Source: Box", 0, 7, ANY, 0x58, 0x5B, nullptr, 0x28, 0x28, 228, {21}},
-    // Pattern invert off, multi shift type 1, source the key's wipe.
+    // Pattern 1 (four BCD digits), invert off, multi shift type 1, source
+    // the key's wipe.
+    {"Pattern: 1", 0, 7, ANY, 0, 0, pattern_cmd1, 0x00, 0x00, ANY, {0x00, 0x01}},
     {"Pattern Invert: off", 0, 7, ANY, 0, 0, pattern_cmd1, 0x04, 0x04, ANY, {2}},
     {"Pattern Multi Shift: 1", 0, 7, ANY, 0, 0, pattern_cmd1, 0x06, 0x06, ANY, {1}},
     {"Pattern Source: Wipe", 0, 7, ANY, 0, 0, pattern_cmd1, 0x0C, 0x0C, ANY, {2}},
     // Transitions and the wipe.
     {"Transition Type: Mix", 0, 7, ANY, 0x11, 0x11, nullptr, ANY, ANY, ANY, {2}},
+    {"Wipe Main and Sub Pattern: 1", 0, 7, ANY, 0x1B, 0x1B, nullptr, 0x00, 0x00, ANY, {0x00, 0x01}},
+    {"Wipe Main and Sub Pattern: 1", 0, 7, ANY, 0x1B, 0x1B, nullptr, 0x80, 0x80, ANY, {0x00, 0x01}},
     {"Wipe Direction: Normal", 0, 7, ANY, 0x1B, 0x1B, nullptr, 0x04, 0x04, ANY, {2}},
     {"Wipe Pattern Mix: off", 0, 7, ANY, 0x1B, 0x1B, nullptr, 0x05, 0x05, ANY, {1}},
     {"Wipe Edge Fill: Matte", 0, 7, ANY, 0x1B, 0x1B, nullptr, 0x49, 0x49, ANY, {2}},

@@ -36,6 +36,9 @@ const DefaultCase Defaults[] = {
     // The next key priority of a bank.
     {"M/E-2@Misc@Next Key Priority", "1,2,3,4"},
     {"PGM/PST@Misc@Next Key Priority", "1,2,3,4"},
+    // The wipe's main and sub pattern and a key's mask pattern: the first.
+    {"M/E-1@Wipe@Main Pattern@Pattern", "1"},
+    {"M/E-2@Wipe@Sub Pattern@Pattern", "1"},
     // The wipe's direction and edge fill.
     {"M/E-1@Wipe@Edge/Direction@Direction", "Normal"},
     {"M/E-3@Wipe@Edge/Direction@Edge Fill", "Matte"},
