@@ -140,10 +140,10 @@ public:
 };
 
 // The real Varnix (which starts tolm) and the simulator's complete default
-// system, as the page walk runs them (subscribers told every fourth field).
+// system, as the page walk runs them.
 class MenuDaemonCensus : public real_stack::RealStack {
 protected:
-    MenuDaemonCensus() : RealStack("LogInitLevel=3\nReadTallyDataInterval=4\n") {}
+    MenuDaemonCensus() : RealStack("LogInitLevel=3\n") {}
 };
 
 TEST_F(MenuDaemonCensus, PatternSettingIsSentAfterItsOwnType)

@@ -162,8 +162,13 @@ void RealStack::SetUp()
         o.field_rate_hz = start_field_rate_hz;
     sim_options(o);
     // The units' models and boards of the system, then the fixture's own
-    // settings (a key of its own comes last and holds).
-    root.write("/usr/local/lib/Varnix/Varnix.ini", procsim::varnix_unit_settings(o) + varnix_ini_);
+    // settings (a key of its own comes last and holds). The daemon tells
+    // its subscribers every fourth field: each notification pass calls
+    // every subscription's decoder, and at one a field those passes were
+    // most of what a system cost the machine; a value still comes within
+    // 70 ms.
+    root.write("/usr/local/lib/Varnix/Varnix.ini",
+               "ReadTallyDataInterval=4\n" + procsim::varnix_unit_settings(o) + varnix_ini_);
     sim = std::make_unique<procsim::Sim>(o);
     // A read of the top menu: the page-switch group without text.
     sim->set_receive_hook([this](procsim::Sim &, procsim::Link l, const procsim::Bytes &f) {

@@ -240,11 +240,8 @@ bool guarded(const std::string &typed)
 
 // The simulated panel link takes eight times the board's bytes a field:
 // the daemon's initial read of the panel, which the menu's first reads
-// wait behind, ends that much sooner on a loaded machine. The daemon tells
-// its subscribers every fourth field: a notification pass calls every
-// subscription's decoder, and at one a field those passes were most of
-// what the walk cost the machine; a value still comes within 70 ms.
-PageWalk::PageWalk() : RealStack("LogInitLevel=3\nVSendByteCount=2048\nReadTallyDataInterval=4\n")
+// wait behind, ends that much sooner on a loaded machine.
+PageWalk::PageWalk() : RealStack("LogInitLevel=3\nVSendByteCount=2048\n")
 {
     // The daemon's initial read walks a few rows a field: fields as fast as
     // the simulator sends them end it in seconds. The walk itself goes at
