@@ -56,7 +56,8 @@ const ReadCase kReads[] = {
     // A key type never set reads as Luminance (1), as a switcher starts.
     {"key type of key 2, M/E-1", {0x01, 0xE6, 0x05}, {0x01, 0x66, 0x05, 1}},
     {"key type of key 4, PGM/PST SUB", {0x04, 0x6E, 0x05}, {0x04, 0x6E, 0x05, 1}},
-    {"bus of M/E-3", {0x03, 0x04}, {0x03, 0x04, 0, 0}},
+    // A bank's bus starts with crosspoint 1 on it.
+    {"bus of M/E-3", {0x03, 0x04}, {0x03, 0x04, 0, 1}},
     // Output n carries AUX n (class 9, signal n - 1), reported in the form
     // of an assignment of a class other than 1.
     {"signal of output 1", {0x20, 0x33, 0}, {0x20, 0xB4, 0, 9, 0}},
