@@ -141,13 +141,14 @@ TEST_F(SwitcherBankLines, OneSwitcherPutGetAddReadDefaultAssign)
     EXPECT_EQ(acc.find("K3S"), std::string::npos);
     EXPECT_EQ(lines("M/E-2@Status@Xpt Assign@K3F#12"), 1);
 
-    // One-shot reads: one line each, later changes are not reported to them.
+    // One-shot reads (of buses never written: crosspoint 1, as a switcher
+    // starts): one line each, later changes are not reported to them.
     send_line("get M/E-1@Status@Xpt Assign@K1F");
     EXPECT_TRUE(wait_frames("01 03 02 01 07"));
-    EXPECT_TRUE(wait_line("M/E-1@Status@Xpt Assign@K1F#0"));
+    EXPECT_TRUE(wait_line("M/E-1@Status@Xpt Assign@K1F#1"));
     send_line("read PGM/PST@Status@Xpt Assign@A-BUS");
     EXPECT_TRUE(wait_frames("01 03 02 00 00"));
-    EXPECT_TRUE(wait_line("PGM/PST@Status@Xpt Assign@A-BUS#0"));
+    EXPECT_TRUE(wait_line("PGM/PST@Status@Xpt Assign@A-BUS#1"));
     ASSERT_TRUE(sim->swr_report(1, {0x01, 0x07}, {0x80, 0x02}));
     ASSERT_TRUE(sim->swr_report(1, {0x00, 0x00}, {0x00, 0x09}));
     ASSERT_TRUE(sim->swr_report(1, {0x02, 0x09}, {0x00, 0x07}));
@@ -203,14 +204,14 @@ TEST_F(SwitcherBankLines, BothSwitchersAndUnitPrefixes)
     // A subscription of switcher 2 reads and reports switcher 2.
     send_line("add 32@M/E-2@Status@Xpt Assign@K2F");
     EXPECT_TRUE(wait_frames("02 03 02 02 0D"));
-    EXPECT_TRUE(wait_line("32@M/E-2@Status@Xpt Assign@K2F#0"));
+    EXPECT_TRUE(wait_line("32@M/E-2@Status@Xpt Assign@K2F#1"));
     ASSERT_TRUE(sim->swr_report(2, {0x02, 0x0D}, {0x80, 0x07}));
     EXPECT_TRUE(wait_line("32@M/E-2@Status@Xpt Assign@K2F#7,KeySrc"));
 
     // Without a prefix the subscription reads switcher 1.
     send_line("add M/E-3@Status@Xpt Assign@K4S");
     EXPECT_TRUE(wait_frames("80 03 02 03 0C"));
-    EXPECT_TRUE(wait_line("M/E-3@Status@Xpt Assign@K4S#0"));
+    EXPECT_TRUE(wait_line("M/E-3@Status@Xpt Assign@K4S#1"));
     ASSERT_TRUE(sim->swr_report(1, {0x03, 0x0C}, {0x00, 0x21}));
     EXPECT_TRUE(wait_line("M/E-3@Status@Xpt Assign@K4S#33"));
     // The BOTH regions pass their region byte through.
