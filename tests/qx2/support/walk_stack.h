@@ -110,7 +110,8 @@ struct PageResult {
 
 class PageWalk : public real_stack::RealStack {
 protected:
-    PageWalk();
+    // extra_ini: settings of the shard's own, after the walk's.
+    explicit PageWalk(const std::string &extra_ini = "");
     void SetUp() override;
     void TearDown() override;
 
