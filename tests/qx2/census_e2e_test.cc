@@ -163,6 +163,23 @@ TEST_F(MenuDaemonCensus, PatternSettingIsSentAfterItsOwnType)
     EXPECT_EQ(census_kit::outcome_name(verdicts[2].outcome), std::string("refused")) << verdicts[2].line;
 }
 
+// The daemon reads a setting of a pattern type against the type in force at
+// its notification pass, which comes some fields after the add. A type the
+// census sends next must wait for that answer: read against Character Trail,
+// which has no directions, the Melt direction would say nothing.
+TEST_F(MenuDaemonCensus, SettingIsAnsweredBeforeTheNextTypeIsPut)
+{
+    std::vector<census_kit::Line> lines =
+        census_kit::distinct_lines("put VQE@Non Linear@Type#Melt\n"
+                                   "add VQE@Non Linear/Corner Pin@Non Linear@Melt@Direction\n"
+                                   "put VQE@Non Linear@Type#Character Trail\n");
+    ASSERT_EQ(lines.size(), 3u);
+    std::vector<census_kit::Verdict> verdicts = census_kit::classify(lines, 10001 + off, root.at("/var/log2/Varnix.log"));
+    ASSERT_EQ(verdicts.size(), lines.size());
+    for (const census_kit::Verdict &v : verdicts)
+        EXPECT_EQ(census_kit::outcome_name(v.outcome), std::string("served")) << v.line << "  [" << v.why << "]";
+}
+
 TEST_F(MenuDaemonCensus, EveryLineTheMenuSendsIsServedOrListed)
 {
     std::string sent;

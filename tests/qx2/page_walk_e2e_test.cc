@@ -202,13 +202,7 @@ bool rest(uint32_t id)
 // One suite a shard: each is a CTest test of its own.
 class RegisterPageWalk : public PageWalk {};
 class EffectsProcessorPageWalk : public PageWalk {};
-// The non-linear pages' subscribers are told at every field: at every
-// fourth, the census that ends the shard finds the Melt type's Direction
-// row unanswered in the optimised build (the cause is still open).
-class NonLinearEffectPageWalk : public PageWalk {
-protected:
-    NonLinearEffectPageWalk() : PageWalk("ReadTallyDataInterval=1\n") {}
-};
+class NonLinearEffectPageWalk : public PageWalk {};
 class LightingAndModifierPageWalk : public PageWalk {};
 class GlobalEffectPageWalkFirstHalf : public PageWalk {};
 class GlobalEffectPageWalkSecondHalf : public PageWalk {};

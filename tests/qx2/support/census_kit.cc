@@ -550,38 +550,53 @@ std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, c
             pos = next;
         }
     };
-    // Every add, read or get before `upto` that the log does not refuse
-    // waits for its notification.
-    auto waiting = [&](size_t upto) {
-        for (size_t i = 0; i < upto; i++) {
+    // Every add, read or get from `from` to before `upto` that the log does
+    // not refuse waits for its notification.
+    auto waiting = [&](size_t from, size_t upto) {
+        for (size_t i = from; i < upto; i++) {
             const Verdict &v = out[i];
             if (!unawaited[i] && asks_answer(verb_of(v.line)) && v.why.empty() && !answered(paths, path_of(v.line)))
                 return true;
         }
         return false;
     };
+    // The answers to the lines from `from` to before `upto`, as long as
+    // answers keep coming.
+    auto await_answers = [&](size_t from, size_t upto) {
+        explain();
+        wait_while_moving([&] {
+            drain();
+            return !waiting(from, upto);
+        }, [&] { return paths.size(); });
+    };
+    // A setting of a pattern type is answered against the type in force
+    // when the daemon's next notification pass reads it, which may come
+    // fields after the line: a line that changes the type (a type the census
+    // sends, or the context a later setting needs) waits for the answers
+    // asked since the type last changed, or they would be read against the
+    // next type.
+    size_t context_set_at = 0;
     const size_t batch = 100;
     for (size_t b = 0, end = 0; b < lines.size() && logging; b = end) {
         std::string text;
         end = std::min(lines.size(), b + batch);
         if (b < first_remove && end > first_remove)
             end = first_remove;
-        if (b == first_remove && b > 0) {
-            explain();
-            wait_while_moving([&] {
-                drain();
-                return !waiting(b);
-            }, [&] { return paths.size(); });
+        if (b == first_remove && b > 0)
+            await_answers(0, b);
+        if (b > 0 && b < first_remove && (needs_context(b) || sets_context(lines[b].text))) {
+            await_answers(context_set_at, b);
+            context_set_at = b;
         }
         // A line whose context is not in force begins a batch of its own,
         // sent once the lines before it are logged and its context is
-        // confirmed.
+        // confirmed; so does a line that changes a context.
         if (needs_context(b)) {
             establish(b);
             text += std::string("put ") + kContextMark + "\n";
         }
         for (size_t i = b; i < end; i++) {
-            if (i > b && needs_context(i)) {
+            if (i > b && (needs_context(i) || sets_context(lines[i].text))) {
                 end = i;
                 break;
             }
@@ -611,12 +626,8 @@ std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, c
         }
         logged = end;
     }
-    explain();
     // Answers: the lines left waiting wait as long as answers keep coming.
-    wait_while_moving([&] {
-        drain();
-        return !waiting(out.size());
-    }, [&] { return paths.size(); });
+    await_answers(0, out.size());
     drain();
     for (size_t i = 0; i < out.size(); i++) {
         Verdict &v = out[i];

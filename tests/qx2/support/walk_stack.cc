@@ -241,7 +241,7 @@ bool guarded(const std::string &typed)
 // The simulated panel link takes eight times the board's bytes a field:
 // the daemon's initial read of the panel, which the menu's first reads
 // wait behind, ends that much sooner on a loaded machine.
-PageWalk::PageWalk(const std::string &extra_ini) : RealStack("LogInitLevel=3\nVSendByteCount=2048\n" + extra_ini)
+PageWalk::PageWalk() : RealStack("LogInitLevel=3\nVSendByteCount=2048\n")
 {
     // The daemon's initial read walks a few rows a field: fields as fast as
     // the simulator sends them end it in seconds. The walk itself goes at

@@ -110,8 +110,7 @@ struct PageResult {
 
 class PageWalk : public real_stack::RealStack {
 protected:
-    // extra_ini: settings of the shard's own, after the walk's.
-    explicit PageWalk(const std::string &extra_ini = "");
+    PageWalk();
     void SetUp() override;
     void TearDown() override;
 
