@@ -4,12 +4,13 @@
 #include <SDL/SDL.h>
 
 #include <cstdio>
-#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include <sys/stat.h>
 
+#include "tests/support/support.h"
 #include "tests/zekmain/support/dlg_kit.h"
 #include "tests/zekmain/support/egl_kit.h"
 #include "zekmain/lib/egl/egl.h"
@@ -21,14 +22,11 @@ std::vector<EGL_FlushRecord> g_pushes;
 void record_push(const EGL_FlushRecord *rec) { g_pushes.push_back(*rec); }
 
 // A font where every printable character but the blank is a solid cell, so
-// that a cell shows whether a character was drawn into it.
-std::string make_block_font()
+// that a cell shows whether a character was drawn into it, written into
+// dir; the folder path with its closing "/", or empty when it could not be
+// written.
+std::string make_block_font(const std::string &dir)
 {
-    const char *tmp = std::getenv("TMPDIR");
-    std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/dialog_render_font_XXXXXX";
-    char *dir = mkdtemp(tmpl.data());
-    if (!dir)
-        return "";
     constexpr int H = 17, W = 10, GLYPH = H * W, CODES = 128;
     std::vector<uint8_t> img(static_cast<size_t>(126 * GLYPH), 0);
     for (int code = 1; code <= 126; code++)
@@ -43,35 +41,29 @@ std::string make_block_font()
                 ofs[at + static_cast<size_t>(b)] = static_cast<uint8_t>(v >> (8 * b));
         }
     }
-    std::string d = std::string(dir) + "/";
-    FILE *fi = std::fopen((d + "zekfont.dat").c_str(), "wb");
-    FILE *fo = std::fopen((d + "zekfont_ofs.dat").c_str(), "wb");
-    if (!fi || !fo)
+    const std::string d = dir + "/";
+    auto put = [](const std::string &path, const std::vector<uint8_t> &bytes) {
+        FILE *f = std::fopen(path.c_str(), "wb");
+        if (!f)
+            return false;
+        bool whole = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+        return std::fclose(f) == 0 && whole;
+    };
+    if (mkdir(dir.c_str(), 0755) != 0 || !put(d + "zekfont.dat", img) || !put(d + "zekfont_ofs.dat", ofs))
         return "";
-    std::fwrite(img.data(), 1, img.size(), fi);
-    std::fwrite(ofs.data(), 1, ofs.size(), fo);
-    std::fclose(fi);
-    std::fclose(fo);
     return d;
 }
 
 class DialogRender : public dlg_kit::DlgFixture {
 protected:
+    // The font is read at open; its folder goes with the suite's root.
     static void SetUpTestSuite()
     {
-        font_dir = make_block_font();
-        init_result = egl_kit::open_dummy(font_dir);
+        root = std::make_unique<testsupport::TempRoot>();
+        init_result = egl_kit::open_dummy(make_block_font(root->at("/font")));
     }
 
-    // The font is read at open; its folder goes when the suite ends.
-    static void TearDownTestSuite()
-    {
-        if (font_dir.empty())
-            return;
-        std::remove((font_dir + "zekfont.dat").c_str());
-        std::remove((font_dir + "zekfont_ofs.dat").c_str());
-        rmdir(font_dir.c_str());
-    }
+    static void TearDownTestSuite() { root.reset(); }
 
     void SetUp() override
     {
@@ -123,7 +115,7 @@ protected:
     }
 
     static constexpr uint32_t BLACK = 0x000000;
-    static inline std::string font_dir;
+    static inline std::unique_ptr<testsupport::TempRoot> root;
     static inline int init_result = -1;
 };
 
