@@ -72,8 +72,8 @@ const SwrStart kSwrStart[] = {
     {"Pattern Source: Wipe", 0, 7, ANY, 0, 0, pattern_cmd1, 0x0C, 0x0C, ANY, {2}},
     // Transitions and the wipe.
     {"Transition Type: Mix", 0, 7, ANY, 0x11, 0x11, nullptr, ANY, ANY, ANY, {2}},
-    {"Wipe Main and Sub Pattern: 1", 0, 7, ANY, 0x1B, 0x1B, nullptr, 0x00, 0x00, ANY, {0x00, 0x01}},
-    {"Wipe Main and Sub Pattern: 1", 0, 7, ANY, 0x1B, 0x1B, nullptr, 0x80, 0x80, ANY, {0x00, 0x01}},
+    {"Wipe Main Pattern: 1", 0, 7, ANY, 0x1B, 0x1B, nullptr, 0x00, 0x00, ANY, {0x00, 0x01}},
+    {"Wipe Sub Pattern: 1", 0, 7, ANY, 0x1B, 0x1B, nullptr, 0x80, 0x80, ANY, {0x00, 0x01}},
     {"Wipe Direction: Normal", 0, 7, ANY, 0x1B, 0x1B, nullptr, 0x04, 0x04, ANY, {2}},
     {"Wipe Pattern Mix: off", 0, 7, ANY, 0x1B, 0x1B, nullptr, 0x05, 0x05, ANY, {1}},
     {"Wipe Edge Fill: Matte", 0, 7, ANY, 0x1B, 0x1B, nullptr, 0x49, 0x49, ANY, {2}},
