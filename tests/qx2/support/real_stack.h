@@ -107,6 +107,7 @@ protected:
     double start_field_rate_hz = procsim::kQuickFieldRateHz;
 
     testsupport::Child varnix, qx2;
+    pid_t menu_pid() override { return qx2.pid(); }
     testsupport::Relay relay; // link 0 the text link, 1 the binary link
     std::unique_ptr<procsim::Sim> sim;
     std::vector<int> fds;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -24,6 +26,24 @@ namespace {
 // pass of the shot that showed the touch handled and to run a pass without
 // events, which a press needs after the one before.
 constexpr auto TouchGap = std::chrono::milliseconds(170);
+
+// The state letter of a process (/proc/<pid>/stat: 'R' running, 'S'
+// sleeping, 'D' in uninterruptible wait, ...); 0 when it is gone.
+char process_state(pid_t pid)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/stat", static_cast<int>(pid));
+    FILE *f = std::fopen(path, "r");
+    if (!f)
+        return 0;
+    char buf[1024];
+    size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+    std::fclose(f);
+    buf[n] = '\0';
+    // The name in brackets may hold anything: the state follows the last ")".
+    const char *close = std::strrchr(buf, ')');
+    return close && close[1] == ' ' ? close[2] : 0;
+}
 } // namespace
 
 bool XMenuTest::have_tools() { return menu_kit::have("/usr/bin/Xvfb") && menu_kit::have("/usr/bin/xdotool"); }
@@ -183,6 +203,8 @@ std::string XMenuTest::save_shot(const std::string &prefix)
     menu_kit::clear_shots(dir);
     press_shot_key();
     std::string name = menu_kit::wait_shot(dir, Long);
+    if (!name.empty())
+        wait_shot_pass_over();
     last_shot_ = std::chrono::steady_clock::now();
     if (name.empty())
         return {};
@@ -191,6 +213,20 @@ std::string XMenuTest::save_shot(const std::string &prefix)
         return {};
     }
     return name;
+}
+
+void XMenuTest::wait_shot_pass_over()
+{
+    pid_t pid = menu_pid();
+    if (pid <= 0)
+        return;
+    // The picture is complete before qx2 syncs the disk, which it does in
+    // the same pass (in an uninterruptible wait, 'D'). qx2 sleeps ('S')
+    // only between passes, once that pass is over.
+    wait_until([&] {
+        char st = process_state(pid);
+        return st != 'R' && st != 'D';
+    }, Long);
 }
 
 menu_kit::Shot XMenuTest::shot(const std::string &page)

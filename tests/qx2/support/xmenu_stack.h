@@ -82,6 +82,14 @@ protected:
     // shot of another page). Only the shot asked for now is in the folder
     // then.
     std::string save_shot(const std::string &prefix = "menuss_");
+    // The menu program's process, once a stack has started it (-1 before,
+    // or in a stack that runs none).
+    virtual pid_t menu_pid() { return -1; }
+    // A shot is saved in the pass of its key, and qx2 syncs the disk before
+    // that pass ends, which on a busy disk takes long: a touch sent
+    // meanwhile would come with no pass without events after the one
+    // before it, and be dropped. Waits until qx2 has ended the pass.
+    void wait_shot_pass_over();
     // A shot of `page` ("0011_00"; "" any page); null when qx2 saved none
     // or showed another page.
     menu_kit::Shot shot(const std::string &page = "");

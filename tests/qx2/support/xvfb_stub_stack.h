@@ -47,6 +47,7 @@ protected:
     void target_switcher(const std::string &code, int ms = Long);
 
     testsupport::Child qx2;
+    pid_t menu_pid() override { return qx2.pid(); }
     std::string text;
     // The port offset; the listeners for the text and binary links; the
     // accepted links.
