@@ -16,6 +16,7 @@
 #include <arpa/inet.h>
 #include <zlib.h>
 #include <cerrno>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -75,7 +76,8 @@ std::string thumbnail_file(int n)
             for (int cx = 0; cx < 3; cx++)
                 if (kDigits[text[d] - '0'][cy * 3 + cx] == '1')
                     fill(s, x0 + static_cast<int>(d) * 24 + cx * 6, 17 + cy * 6, 6, 6, 0x000000);
-    char path[] = "/tmp/f1thumbXXXXXX";
+    std::string tmpl = (std::filesystem::temp_directory_path() / "fmem_thumb.XXXXXX").string();
+    char *path = tmpl.data();
     int fd = mkstemp(path);
     std::string bmp;
     if (fd >= 0) {

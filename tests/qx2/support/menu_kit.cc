@@ -33,6 +33,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <poll.h>
 #include <sys/stat.h>
@@ -72,8 +73,10 @@ void write_synthetic_font(const std::string &dir)
 
 ScratchDir::ScratchDir()
 {
-    char tmpl[] = "/tmp/q1testXXXXXX";
-    path_ = mkdtemp(tmpl);
+    std::string tmpl = (std::filesystem::temp_directory_path() / "menu_scratch.XXXXXX").string();
+    if (mkdtemp(tmpl.data()) == nullptr)
+        std::abort();
+    path_ = tmpl;
     testsupport::watch_root(path_);
     char cwd[4096];
     old_cwd_ = getcwd(cwd, sizeof cwd) ? cwd : "/";
@@ -85,8 +88,8 @@ ScratchDir::~ScratchDir()
 {
     if (chdir(old_cwd_.c_str()) != 0)
         std::abort();
-    std::string cmd = "rm -rf '" + path_ + "'";
-    if (std::system(cmd.c_str()) != 0)
+    std::error_code ec;
+    if (std::filesystem::remove_all(path_, ec) == static_cast<std::uintmax_t>(-1) || ec)
         std::fprintf(stderr, "cleanup of %s failed\n", path_.c_str());
 }
 

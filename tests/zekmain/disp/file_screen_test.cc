@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "tests/zekmain/support/file_cons_kit.h"
-#include "tests/zekmain/support/h8_screen_kit.h"
+#include "tests/zekmain/support/popup_screen_kit.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/disp/disp_file.h"
 #include "zekmain/resume/zek_resume.h"
 
-using namespace h8_kit;
+using namespace popup_kit;
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "tests/zekmain/support/track_mng_kit.h"
 #include "tests/zekmain/support/flist_kit.h"
-#include "tests/zekmain/support/h8_screen_kit.h"
+#include "tests/zekmain/support/popup_screen_kit.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/disp/disp_flist.h"
 #include "zekmain/disp/disp_str.h"
@@ -23,7 +23,7 @@
 #include "zekmain/sys_data/sys_data.h"
 #include "zekmain/system/zek_sys.h"
 
-using namespace h8_kit;
+using namespace popup_kit;
 
 namespace {
 

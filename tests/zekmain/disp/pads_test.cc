@@ -5,13 +5,13 @@
 #include <cstring>
 #include <string>
 
-#include "tests/zekmain/support/h8_screen_kit.h"
+#include "tests/zekmain/support/popup_screen_kit.h"
 #include "zekmain/disp/disp_pads.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/scrpad.h"
 #include "zekmain/system/zek_sys.h"
 
-using namespace h8_kit;
+using namespace popup_kit;
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <cstring>
 #include <string>
 
-#include "tests/zekmain/support/h8_screen_kit.h"
+#include "tests/zekmain/support/popup_screen_kit.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/disp/disp_pgmpf.h"
 #include "zekmain/disp/disp_str.h"
 #include "zekmain/pgmpf_console/pgmpf.h"
 
-using namespace h8_kit;
+using namespace popup_kit;
 
 namespace {
 

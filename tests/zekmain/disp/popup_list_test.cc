@@ -12,7 +12,7 @@
 #include "tests/zekmain/support/track_mng_kit.h"
 #include "common/panel_env.h"
 #include "tests/zekmain/support/flist_kit.h"
-#include "tests/zekmain/support/h8_screen_kit.h"
+#include "tests/zekmain/support/popup_screen_kit.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/auto_rec_console/auto_rec_log.h"
 #include "zekmain/disp/disp_dlg.h"
@@ -58,7 +58,7 @@
 #include "zekmain/sys_data/sys_data.h"
 #include "zekmain/system/zek_sys.h"
 
-using namespace h8_kit;
+using namespace popup_kit;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "tests/zekmain/support/h8_screen_kit.h"
+#include "tests/zekmain/support/popup_screen_kit.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/disp/disp_popup.h"
@@ -46,7 +46,7 @@
 #include "zekmain/sys_data/sys_data.h"
 #include "zekmain/system/zek_sys.h"
 
-using namespace h8_kit;
+using namespace popup_kit;
 
 namespace {
 

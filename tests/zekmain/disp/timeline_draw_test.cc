@@ -8,13 +8,13 @@
 #include <random>
 
 #include "tests/zekmain/support/consoles_kit.h"
-#include "tests/zekmain/support/h8_dc_kit.h"
-#include "tests/zekmain/support/h8_screen_kit.h"
+#include "tests/zekmain/support/timeline_edits_kit.h"
+#include "tests/zekmain/support/popup_screen_kit.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/disp/disp_dmg.h"
 #include "zekmain/dsp_if/dsp_if.h"
 
-using namespace h8_kit;
+using namespace popup_kit;
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "tests/zekmain/support/h8_screen_kit.h"
+#include "tests/zekmain/support/popup_screen_kit.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/dsp_if/dsp_if.h"
@@ -17,7 +17,7 @@
 
 namespace set_screen_kit {
 
-using namespace h8_kit;
+using namespace popup_kit;
 
 // Setting colours of the tests: background, colours 1 (normal), 2 (changed),
 // 3 (red) and 4 (gray).

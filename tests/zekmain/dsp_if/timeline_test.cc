@@ -8,12 +8,12 @@
 #include <string>
 
 #include "tests/zekmain/support/dm_kit.h"
-#include "tests/zekmain/support/h8_dc_kit.h"
+#include "tests/zekmain/support/timeline_edits_kit.h"
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/dsp_if/dsp_if.h"
 
-using namespace h8_kit;
+using namespace popup_kit;
 
 namespace {
 

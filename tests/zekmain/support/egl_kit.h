@@ -114,8 +114,8 @@ class FontFiles {
 public:
     FontFiles()
     {
-        char tmpl[] = "/tmp/s1egl_fontXXXXXX";
-        const char *d = mkdtemp(tmpl);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "egl_font.XXXXXX").string();
+        const char *d = mkdtemp(tmpl.data());
         if (d)
             testsupport::watch_root(d);
         dir_ = d ? std::string(d) + "/" : std::string("/nonexistent/");

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -178,8 +179,8 @@ inline std::vector<uint8_t> file_bytes(const std::string &path) {
 struct TmpFile {
     std::string path;
     TmpFile() {
-        char tmpl[] = "/tmp/l2imgXXXXXX";
-        const int fd = mkstemp(tmpl);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "lm_image.XXXXXX").string();
+        const int fd = mkstemp(tmpl.data());
         if (fd >= 0) close(fd);
         path = tmpl;
     }

@@ -112,9 +112,9 @@ TEST_F(EglInit, SwitchesAreSetButNeitherDeviceNorDriverIsOverridden)
 {
     SavedEnv fbdev("SDL_FBDEV"), root("PANEL_ROOT");
     unsetenv("SDL_FBDEV");
-    setenv("PANEL_ROOT", "/tmp/s1egl_root", 1);
+    setenv("PANEL_ROOT", "/tmp/egl_init_root", 1);
     ASSERT_EQ(open_with(font_dir()), 0);
-    EXPECT_STREQ(std::getenv("SDL_FBDEV"), "/tmp/s1egl_root/dev/fb1");
+    EXPECT_STREQ(std::getenv("SDL_FBDEV"), "/tmp/egl_init_root/dev/fb1");
     EXPECT_STREQ(std::getenv("SDL_KVB549_NOACTIVE"), "ON");
     EXPECT_STREQ(std::getenv("SDL_KVB549_EXTDISPLAY"), "OFF");
     EXPECT_STREQ(std::getenv("SDL_KVB549_NOMOUSE"), "ON");

@@ -9,7 +9,7 @@
 #include "zekmain/dm_data/dc_data.h"
 #include "zekmain/disp/disp_dmg.h"
 
-namespace h8_kit {
+namespace popup_kit {
 
 // 30-frame non-drop: 60 fields a second.
 inline constexpr int32_t kSec = 60;
@@ -94,4 +94,4 @@ inline int marks(const DMG_GPI &m)
     return n;
 }
 
-} // namespace h8_kit
+} // namespace popup_kit

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@
 #include "zekmain/dsp_if/dsp_if.h"
 #include "zekmain/lib/egl/egl.h"
 
-namespace h8_kit {
+namespace popup_kit {
 
 // Glyphs 8 x 12: row 0 holds the character code, row 1 the font number + 1,
 // the other rows a mix of both; code 32 (blank) is empty.
@@ -31,8 +32,8 @@ inline std::string write_font_dir()
     static std::string dir;
     if (!dir.empty())
         return dir;
-    char tmpl[] = "/tmp/h8_font_XXXXXX";
-    const char *made = mkdtemp(tmpl);
+    std::string tmpl = (std::filesystem::temp_directory_path() / "popup_font.XXXXXX").string();
+    const char *made = mkdtemp(tmpl.data());
     if (!made)
         return "";
     testsupport::watch_root(made);
@@ -305,4 +306,4 @@ inline void clear_screen(uint32_t rgb)
     SDL_FillRect(s, nullptr, map(rgb));
 }
 
-} // namespace h8_kit
+} // namespace popup_kit
