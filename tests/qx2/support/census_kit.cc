@@ -550,32 +550,49 @@ std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, c
             pos = next;
         }
     };
-    // Every add, read or get from `from` to before `upto` that the log does
-    // not refuse waits for its notification.
-    auto waiting = [&](size_t from, size_t upto) {
-        for (size_t i = from; i < upto; i++) {
+    // Every add, read or get before `upto` that the log does not refuse and
+    // `which` takes (every one without it) waits for its notification.
+    auto waiting = [&](size_t upto, const std::function<bool(size_t)> &which) {
+        for (size_t i = 0; i < upto; i++) {
             const Verdict &v = out[i];
-            if (!unawaited[i] && asks_answer(verb_of(v.line)) && v.why.empty() && !answered(paths, path_of(v.line)))
+            if (!unawaited[i] && (!which || which(i)) && asks_answer(verb_of(v.line)) && v.why.empty() &&
+                !answered(paths, path_of(v.line)))
                 return true;
         }
         return false;
     };
-    // The answers to the lines from `from` to before `upto`, as long as
-    // answers keep coming.
-    auto await_answers = [&](size_t from, size_t upto) {
+    // The answers to those lines, as long as answers keep coming.
+    auto await_answers = [&](size_t upto, const std::function<bool(size_t)> &which = nullptr) {
         explain();
         wait_while_moving([&] {
             drain();
-            return !waiting(from, upto);
+            return !waiting(upto, which);
         }, [&] { return paths.size(); });
     };
     // A setting of a pattern type is answered against the type in force
     // when the daemon's next notification pass reads it, which may come
-    // fields after the line: a line that changes the type (a type the census
-    // sends, or the context a later setting needs) waits for the answers
-    // asked since the type last changed, or they would be read against the
-    // next type.
-    size_t context_set_at = 0;
+    // fields after the line: before a line changes the type (a type the
+    // census sends, or the context a later setting needs), the asks of the
+    // settings of the type in force wait for their answers, or they would be
+    // read against the next type. The settings of other types wait for
+    // their own type, as before; a setting is awaited so once.
+    std::vector<bool> awaited_in_type(out.size(), false);
+    auto of_type_in_force = [&](size_t i) {
+        if (awaited_in_type[i])
+            return false;
+        const std::string path = path_of(out[i].line);
+        for (const Dependence *d = kDependences; d->line; d++) {
+            auto put = last_put.find(context_row(d->context));
+            std::string setting = path_of(d->line);
+            size_t star = setting.find('*');
+            if (put == last_put.end() || star == std::string::npos)
+                continue;
+            setting.replace(star, 1, put->second);
+            if (matches(setting.c_str(), path))
+                return true;
+        }
+        return false;
+    };
     const size_t batch = 100;
     for (size_t b = 0, end = 0; b < lines.size() && logging; b = end) {
         std::string text;
@@ -583,10 +600,11 @@ std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, c
         if (b < first_remove && end > first_remove)
             end = first_remove;
         if (b == first_remove && b > 0)
-            await_answers(0, b);
+            await_answers(b);
         if (b > 0 && b < first_remove && (needs_context(b) || sets_context(lines[b].text))) {
-            await_answers(context_set_at, b);
-            context_set_at = b;
+            await_answers(b, of_type_in_force);
+            for (size_t i = 0; i < b; i++)
+                awaited_in_type[i] = awaited_in_type[i] || of_type_in_force(i);
         }
         // A line whose context is not in force begins a batch of its own,
         // sent once the lines before it are logged and its context is
@@ -627,7 +645,7 @@ std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, c
         logged = end;
     }
     // Answers: the lines left waiting wait as long as answers keep coming.
-    await_answers(0, out.size());
+    await_answers(out.size());
     drain();
     for (size_t i = 0; i < out.size(); i++) {
         Verdict &v = out[i];

@@ -65,9 +65,10 @@ std::vector<Line> distinct_lines(const std::string &sent_text);
 // path comes back; any other verb when the daemon encodes it without
 // refusing it. A line with a context is sent once the daemon has confirmed
 // its context, which a second client puts and subscribes to; a line that
-// changes a context (a pattern type) is sent once the answers asked for
-// since the last change are in, as the daemon reads a setting against the
-// type in force at its notification pass. The refusals are read from the daemon's log, which this switches to the command parser
+// changes a context (a pattern type) is sent once the settings of the type
+// in force that were asked for have their answers, as the daemon reads a
+// setting against the type in force at its notification pass. The
+// refusals are read from the daemon's log, which this switches to the command parser
 // and encoders at level 0.
 // An add, read or get that `known` lists as silent is classified by what
 // came while the others were awaited: nothing waits for its answer.
