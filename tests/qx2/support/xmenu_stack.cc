@@ -26,6 +26,9 @@ namespace {
 // pass of the shot that showed the touch handled and to run a pass without
 // events, which a press needs after the one before.
 constexpr auto TouchGap = std::chrono::milliseconds(170);
+// The least time between the end of a shot's pass and the next touch: room
+// for the pass of the key's release and a pass without events.
+constexpr auto ShotGap = std::chrono::milliseconds(80);
 
 // The state letter of a process (/proc/<pid>/stat: 'R' running, 'S'
 // sleeping, 'D' in uninterruptible wait, ...); 0 when it is gone.
@@ -203,8 +206,7 @@ std::string XMenuTest::save_shot(const std::string &prefix)
     menu_kit::clear_shots(dir);
     press_shot_key();
     std::string name = menu_kit::wait_shot(dir, Long);
-    if (!name.empty())
-        wait_shot_pass_over();
+    shot_pass_seen_ = !name.empty() && wait_shot_pass_over();
     last_shot_ = std::chrono::steady_clock::now();
     if (name.empty())
         return {};
@@ -215,15 +217,15 @@ std::string XMenuTest::save_shot(const std::string &prefix)
     return name;
 }
 
-void XMenuTest::wait_shot_pass_over()
+bool XMenuTest::wait_shot_pass_over()
 {
     pid_t pid = menu_pid();
     if (pid <= 0)
-        return;
+        return false;
     // The picture is complete before qx2 syncs the disk, which it does in
     // the same pass (in an uninterruptible wait, 'D'). qx2 sleeps ('S')
     // only between passes, once that pass is over.
-    wait_until([&] {
+    return wait_until([&] {
         char st = process_state(pid);
         return st != 'R' && st != 'D';
     }, Long);
@@ -260,12 +262,13 @@ bool XMenuTest::settle()
 
 void XMenuTest::before_touch()
 {
-    // A shot's picture is there before qx2 has ended its pass (it syncs the
-    // disk after writing it), and a shot key or touch that comes then keeps
-    // its passes busy: a press after the shot keys that follow a touch
+    // A shot key or touch that comes while qx2 is still in a shot's pass
+    // keeps its passes busy: a press after the shot keys that follow a touch
     // would come in the pass after another event. The touch waits out the
-    // gap after the last shot as after the last touch.
-    std::this_thread::sleep_until(std::max(last_touch_, last_shot_) + TouchGap);
+    // chattering gap after the last touch, and a shorter gap after the end
+    // of the last shot's pass (the whole gap when that end was not seen).
+    auto after_shot = last_shot_ + (shot_pass_seen_ ? ShotGap : TouchGap);
+    std::this_thread::sleep_until(std::max(last_touch_ + TouchGap, after_shot));
 }
 
 void XMenuTest::after_touch()

@@ -88,8 +88,9 @@ protected:
     // A shot is saved in the pass of its key, and qx2 syncs the disk before
     // that pass ends, which on a busy disk takes long: a touch sent
     // meanwhile would come with no pass without events after the one
-    // before it, and be dropped. Waits until qx2 has ended the pass.
-    void wait_shot_pass_over();
+    // before it, and be dropped. Waits until qx2 has ended the pass; false
+    // when that was not seen.
+    bool wait_shot_pass_over();
     // A shot of `page` ("0011_00"; "" any page); null when qx2 saved none
     // or showed another page.
     menu_kit::Shot shot(const std::string &page = "");
@@ -137,6 +138,7 @@ private:
     bool xdo_start();
     void xdo_end();
     std::chrono::steady_clock::time_point last_touch_{}, last_shot_{};
+    bool shot_pass_seen_ = false; // the last shot's pass was seen ended
 };
 
 } // namespace xmenu_stack
