@@ -369,6 +369,10 @@ TEST_F(EditorWithDaemon, LinkDropDisconnectsTheEditorWhichConnectsAndReadsAgain)
     size_t sending = count_of(zek_text(), "sending data to panel...done");
     size_t buffers = count_of(zek_text(), "initializing buffers...");
     int accepts = sim->panel_accepts();
+    // The editor finds the link gone on its next receive, or on its next
+    // send when it has something to send first.
+    const char *const lost_on_receive = "zekNetIfReceive: status = ", *const lost_on_send = "zekNetIfSend: send() error.";
+    size_t lost = count_of(zek_text(), lost_on_receive) + count_of(zek_text(), lost_on_send);
 
     // The panel processor drops its links: Varnix disconnects the editor and
     // closes its port until the links are back; the editor connects again
@@ -380,7 +384,10 @@ TEST_F(EditorWithDaemon, LinkDropDisconnectsTheEditorWhichConnectsAndReadsAgain)
         << why();
     // On a busy machine the daemon may take a while to see the links go and
     // close the editor's port; the wait ends as soon as the editor says so.
-    ASSERT_TRUE(zek_says("zekNetIfReceive: status = ", 4 * kWaitMs)) << why();
+    ASSERT_TRUE(testsupport::wait_until([&] {
+        const std::string t = zek_text();
+        return count_of(t, lost_on_receive) + count_of(t, lost_on_send) > lost;
+    }, 4 * kWaitMs)) << why();
     ASSERT_TRUE(zek_says("connecting...done", 30000, connects + 1)) << why();
     expect_start_up_reads();
     expect_initial_data();
