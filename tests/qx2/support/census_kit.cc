@@ -529,10 +529,19 @@ std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, c
     // what the log says between two marks is about the line between them.
     // Lines that would change the daemon's logging are not sent.
     size_t logged = 0; // lines whose following mark the log showed
-    // What the log says about each line logged so far.
+    // What the log says about each line logged so far. The log grows in
+    // order, so a line's window is whole once the next line's mark is in:
+    // each look goes on from the last line it explained.
+    size_t explained = 0;                     // lines whose window was read
+    size_t explained_pos = std::string::npos; // where the mark after them stands
     auto explain = [&] {
-        size_t pos = log_text.find("[" + marker(0) + "]");
-        for (size_t i = 0; i < logged && pos != std::string::npos; i++) {
+        if (explained_pos == std::string::npos) {
+            explained_pos = log_text.find("[" + marker(0) + "]");
+            if (explained_pos == std::string::npos)
+                return;
+        }
+        for (; explained < logged; explained++) {
+            const size_t i = explained, pos = explained_pos;
             size_t next = log_text.find("[" + marker(i + 1) + "]", pos);
             if (next == std::string::npos)
                 break;
@@ -547,39 +556,46 @@ std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, c
                 }
                 out[i].why = telling(out[i].line, seg);
             }
-            pos = next;
+            explained_pos = next;
         }
     };
-    // Every add, read or get before `upto` that the log does not refuse and
-    // `which` takes (every one without it) waits for its notification.
-    auto waiting = [&](size_t upto, const std::function<bool(size_t)> &which) {
-        for (size_t i = 0; i < upto; i++) {
-            const Verdict &v = out[i];
-            if (!unawaited[i] && (!which || which(i)) && asks_answer(verb_of(v.line)) && v.why.empty() &&
-                !answered(paths, path_of(v.line)))
-                return true;
-        }
-        return false;
-    };
-    // The answers to those lines, as long as answers keep coming.
-    auto await_answers = [&](size_t upto, const std::function<bool(size_t)> &which = nullptr) {
+    // An add, read or get waits for its notification unless the log refused
+    // it or census_listed.txt lists it as left silent.
+    std::vector<bool> asks(out.size(), false);
+    for (size_t i = 0; i < out.size(); i++)
+        asks[i] = !unawaited[i] && asks_answer(verb_of(out[i].line));
+    // The answers to the asks among `which`, as long as answers keep coming.
+    // What the log refused is known when the wait begins; an answer, once
+    // in, stays: each look drops the lines answered since the last.
+    auto await_answers = [&](std::vector<size_t> which) {
         explain();
+        std::vector<std::string> row(out.size());
+        auto settled = [&](size_t i) { return !asks[i] || !out[i].why.empty() || answered(paths, row[i]); };
+        for (size_t i : which)
+            row[i] = path_of(out[i].line);
+        which.erase(std::remove_if(which.begin(), which.end(), settled), which.end());
         wait_while_moving([&] {
             drain();
-            return !waiting(upto, which);
+            which.erase(std::remove_if(which.begin(), which.end(), settled), which.end());
+            return which.empty();
         }, [&] { return paths.size(); });
+    };
+    auto all_before = [](size_t upto) {
+        std::vector<size_t> v(upto);
+        for (size_t i = 0; i < upto; i++)
+            v[i] = i;
+        return v;
     };
     // A setting of a pattern type is answered against the type in force
     // when the daemon's next notification pass reads it, which may come
     // fields after the line: before a line changes the type (a type the
     // census sends, or the context a later setting needs), the asks of the
-    // settings of the type in force wait for their answers, or they would be
-    // read against the next type. The settings of other types wait for
-    // their own type, as before; a setting is awaited so once.
-    std::vector<bool> awaited_in_type(out.size(), false);
-    auto of_type_in_force = [&](size_t i) {
-        if (awaited_in_type[i])
-            return false;
+    // settings of the type in force that were sent while it was in force
+    // wait for their answers, or they would be read against the next type.
+    // A setting asked while another type was in force waits with the rest
+    // at the end: the daemon tells it once its value changes under its own
+    // type.
+    auto sent_under_own_type = [&](size_t i) {
         const std::string path = path_of(out[i].line);
         for (const Dependence *d = kDependences; d->line; d++) {
             auto put = last_put.find(context_row(d->context));
@@ -593,6 +609,8 @@ std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, c
         }
         return false;
     };
+    // The asks of settings sent under their own type since it last changed.
+    std::vector<size_t> of_type_in_force;
     const size_t batch = 100;
     for (size_t b = 0, end = 0; b < lines.size() && logging; b = end) {
         std::string text;
@@ -600,11 +618,11 @@ std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, c
         if (b < first_remove && end > first_remove)
             end = first_remove;
         if (b == first_remove && b > 0)
-            await_answers(b);
-        if (b > 0 && b < first_remove && (needs_context(b) || sets_context(lines[b].text))) {
-            await_answers(b, of_type_in_force);
-            for (size_t i = 0; i < b; i++)
-                awaited_in_type[i] = awaited_in_type[i] || of_type_in_force(i);
+            await_answers(all_before(b));
+        if (b > 0 && b < first_remove && (needs_context(b) || sets_context(lines[b].text)) &&
+            !of_type_in_force.empty()) {
+            await_answers(of_type_in_force);
+            of_type_in_force.clear();
         }
         // A line whose context is not in force begins a batch of its own,
         // sent once the lines before it are logged and its context is
@@ -626,6 +644,8 @@ std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, c
                 last_put[context_row(t)] = v.empty() && d->empty ? d->empty : v;
                 in_force.erase(context_row(t));
             }
+            if (asks[i] && sent_under_own_type(i))
+                of_type_in_force.push_back(i);
             if (path_of(lines[i].text).rfind("Option@LogFile", 0) != 0)
                 text += lines[i].text + "\n";
             text += "put " + marker(i + 1) + "\n";
@@ -645,7 +665,7 @@ std::vector<Verdict> classify(const std::vector<Line> &given, int varnix_port, c
         logged = end;
     }
     // Answers: the lines left waiting wait as long as answers keep coming.
-    await_answers(out.size());
+    await_answers(all_before(out.size()));
     drain();
     for (size_t i = 0; i < out.size(); i++) {
         Verdict &v = out[i];
