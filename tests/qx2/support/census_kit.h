@@ -68,9 +68,8 @@ std::vector<Line> distinct_lines(const std::string &sent_text);
 // changes a context (a pattern type) is sent once the settings of the type
 // in force that were asked for while it was in force have their answers, as
 // the daemon reads a setting against the type in force at its notification
-// pass. The
-// refusals are read from the daemon's log, which this switches to the command parser
-// and encoders at level 0.
+// pass. The refusals are read from the daemon's log, which this switches to
+// the command parser and encoders at level 0.
 // An add, read or get that `known` lists as silent is classified by what
 // came while the others were awaited: nothing waits for its answer.
 struct Listed;
