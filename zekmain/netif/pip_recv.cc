@@ -713,9 +713,9 @@ void auto_edit_result(int count, const uint8_t *data)
         break;
     case 3: {
         // The error code is followed by a 12-byte logical-id bitmap. Without
-        // it the error still ends the execution as its code says, naming no
-        // device: dropping it would leave the console waiting for an end that
-        // the panel has already reported.
+        // it the error still acts as its code says, naming no device:
+        // dropping it would leave the console waiting for an end that the
+        // panel has already reported.
         uint8_t coded[13] = {data[3]};
         if (count - 2 >= 16)
             std::memcpy(coded, data + 3, sizeof coded);
