@@ -233,6 +233,19 @@ int disp_war_lgid()
 
 // ---- end, record-off, stopped ----------------------------------------------------
 
+namespace {
+
+// The screen after an execution that ended or stopped: the in/out lines, then
+// a timecode jump found meanwhile, or else the error line from before it.
+void redraw_after_exec()
+{
+    redraw_in_out();
+    if (!disp_war_lgid())
+        disp_set_dlg_pre_err(0);
+}
+
+} // namespace
+
 void ax_console_res_ok()
 {
     keycode_set_cons_mode(CONS_MODE_DM);
@@ -272,9 +285,7 @@ void ax_console_res_ok()
     event_set_dlg(0);
     if (!redraw)
         return;
-    redraw_in_out();
-    if (!disp_war_lgid())
-        disp_set_dlg_pre_err(0);
+    redraw_after_exec();
 }
 
 int ax_console_res_ok_rec()
@@ -351,8 +362,7 @@ void ax_console_res_stop()
             if (uint32_t(keycode_get_dlg_mode()) == Key_Cur_Dlg_Mode)
                 keycode_init_dlg();
             event_set_dlg(0);
-            disp_set_dlg_pre_err(0);
-            redraw_in_out();
+            redraw_after_exec();
             if (next == DLG_MODE_AUTO_REC)
                 keycode_dmmod_auto_rec();
         }

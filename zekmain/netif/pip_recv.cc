@@ -711,11 +711,17 @@ void auto_edit_result(int count, const uint8_t *data)
         else
             ax_console_res_stop();
         break;
-    case 3:
-        // The error code is followed by a 12-byte logical-id bitmap.
-        if (!has(count - 2, 16, "recieve_pip_zek2006"))
-            break;
-        ax_console_set_err_lgid(data + 3);
+    case 3: {
+        // The error code is followed by a 12-byte logical-id bitmap. Without
+        // it the error still acts as its code says, naming no device:
+        // dropping it would leave the console waiting for an end that the
+        // panel has already reported.
+        uint8_t coded[13] = {data[3]};
+        if (count - 2 >= 16)
+            std::memcpy(coded, data + 3, sizeof coded);
+        else
+            fprintf(stderr, "recieve_pip_zek2006: error %d without its device bitmap (%d).\n", code, count - 2);
+        ax_console_set_err_lgid(coded);
         if (mode == CONS_MODE_AUTOREC)
             auto_rec_res_err(code);
         else if (mode == CONS_MODE_BKGDREC || mode == CONS_MODE_FILE)
@@ -727,6 +733,7 @@ void auto_edit_result(int count, const uint8_t *data)
         else
             ax_console_res_err(code);
         break;
+    }
     case 4: {
         if (mode == CONS_MODE_AUTOREC) {
             auto_rec_res_ok();
@@ -782,7 +789,7 @@ void recieve_pip_zek2006(int count, const uint8_t *data)
         disp_set_no_ctrl();
         if (has(len, 6, func))
             disp_dm_running_time(get_be32(data + 2));
-        return; // no post-processing
+        break;
     case 0x8005:
         if (!has(len, 3, func))
             break;

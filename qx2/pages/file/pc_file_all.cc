@@ -105,8 +105,11 @@ constexpr int kFmemButton = 22, kClearButton = 8;
 // while its removals run (the buttons stay live meanwhile).
 int RunSelected[ALL_CATEGORIES];
 int RunFmem = 0;
-// The target-directory removals of a save or copy.
+// The target-directory removals of a save or copy, and the time left for
+// the last of them to report its end (milliseconds; 0 while none waits).
 RemovalGate AllGate = {"All", nullptr, {}, 0};
+constexpr int kRemovalDeadline = 60000;
+int AllGate_Timeout = 0;
 // The progress text of a load: one "#" per outstanding find.
 char ProgressLine[32];
 
@@ -364,8 +367,16 @@ void run_list(bool save)
         Log_Output(3, LOGMOD_PAGES, "All %s: the list could not be started", what);
 }
 
-void save_run() { run_list(true); }
-void copy_run() { run_list(false); }
+void save_run()
+{
+    AllGate_Timeout = 0;
+    run_list(true);
+}
+void copy_run()
+{
+    AllGate_Timeout = 0;
+    run_list(false);
+}
 
 void keep_selection()
 {
@@ -400,7 +411,26 @@ int clear_then(int store, const char *directory, void (*then)(), const char *wha
         }
     }
     removal_gate_close(&AllGate);
+    if (removal_gate_pending(&AllGate) > 0)
+        AllGate_Timeout = kRemovalDeadline;
     return 0;
+}
+
+// A removal whose end never reports gives up the operation it holds, so
+// that the next one is not refused for good.
+void removal_wait(int elapsed)
+{
+    if (AllGate_Timeout == 0)
+        return;
+    AllGate_Timeout -= elapsed;
+    if (AllGate_Timeout > 0)
+        return;
+    AllGate_Timeout = 0;
+    Log_Output(3, LOGMOD_PAGES, "All: %d target directory removal(s) did not end within %d ms; nothing was started",
+               removal_gate_pending(&AllGate), kRemovalDeadline);
+    removal_gate_reset(&AllGate);
+    PaneMessage_Create("Error", 2,
+                       "The target directory could not be cleared\nin time.\n\nNothing was saved or copied.");
 }
 
 // ---- the page --------------------------------------------------------------------
@@ -963,7 +993,10 @@ int pc_file_all_create(int enter)
 int pc_file_all_proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t)
 {
     switch (msg) {
-    case MSG_TICK: continuous(static_cast<int>(ax)); break;
+    case MSG_TICK:
+        removal_wait(static_cast<int>(ax));
+        continuous(static_cast<int>(ax));
+        break;
     case MSG_PANEDONE: load_wait(static_cast<int>(ax)); break;
     case LMSG_BTNSEL: {
         if (!ax)
@@ -1047,6 +1080,7 @@ void pc_file_all_Reset()
     AllLoadCount = 0;
     RunFmem = 0;
     removal_gate_reset(&AllGate);
+    AllGate_Timeout = 0;
     all_fmem_found_free();
     FindFolder = AllGettingFolderList = 0;
 }

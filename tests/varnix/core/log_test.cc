@@ -1,7 +1,9 @@
 // The daemon log: line format, levels, module switches, rotation.
 #include "tests/support/support.h"
 #include "tests/varnix/support/logline_kit.h"
+#include "varnix/core/cmdparse.h"
 #include "varnix/core/initinfo.h"
+#include "varnix/core/log_modules.h"
 #include "varnix/core/log.h"
 
 #include <cstdlib>
@@ -106,6 +108,28 @@ TEST_F(Log, ModuleSwitchesWithoutAddAll)
                 {77, 0}, {78, 0}, {15, 2}, {88, 2}, {1023, 2}};
     for (const Row &r : rows)
         EXPECT_EQ(Log_Output(3, r.module, "m"), r.result) << r.module;
+}
+
+TEST_F(Log, KnobIdLinesHaveTheirOwnModule)
+{
+    Log_Init(path.c_str(), VARNIX_LOG_SIZE);
+    Log_SetLevel(0);
+    char *rest = nullptr;
+    const auto parse = [&](const char *text) {
+        std::string t = text;
+        return analyze_knobid(t.data(), &rest);
+    };
+    // Switched off, the knob parser is silent while the command parser next
+    // to it is not.
+    Log_SetModule(35, 0);
+    ASSERT_EQ(parse("Knob0"), 255);
+    EXPECT_EQ(Log_Output(0, LOGMOD_ANALYZE_CLIENT_COMMAND, "verb"), 0);
+    EXPECT_EQ(text_of(lines().back()), "verb");
+    Log_SetModule(35, 1);
+    ASSERT_EQ(parse("Knob1"), 255);
+    auto l = lines();
+    EXPECT_NE(l.back().find("][ 35] "), std::string::npos) << l.back();
+    EXPECT_EQ(text_of(l.back()), "analyze_knobid: bad format string = [Knob1].");
 }
 
 TEST_F(Log, TooLongFormat)

@@ -132,20 +132,46 @@ TEST_F(AxRes, BitmapRulesByCode)
     }
 }
 
-TEST_F(AxRes, ErrorAnswerShorterThanItsBitmapIsRefused)
+TEST_F(AxRes, ErrorAnswerShorterThanItsBitmapStillActsOnItsCode)
 {
-    in_exec(DLG_MODE_MS_PVW, DLG_STEP_IN);
-    for (size_t cut = 0; cut < 12; ++cut) {
-        SCOPED_TRACE(cut);
-        Bytes b = bitmap({1});
-        b.resize(cut);
-        answer(result(3, 2, b));
-        EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_AUTOEXEC);
-        const uint32_t *m = ax_console_get_err_lgid();
-        EXPECT_EQ(m[0] | m[1] | m[2], 0u);
+    // A cut-off bitmap names no device (an earlier error's ids are dropped
+    // too), but the code acts: an ending error leaves the console, a
+    // continuing one leaves the execution running.
+    struct Row {
+        int code;
+        const char *text;
+        bool ends;
+        bool names_ids; // the code replaces the ids of the last error
+    };
+    const Row rows[] = {
+        {2, "DEVICE ERROR, ", true, true},
+        {9, "REC INHIBIT, ", true, true},
+        {0x55, "UNKNOWN ERROR", true, false},
+        {0, "SWITCHER NOT READY", false, false},
+    };
+    for (const Row &r : rows) {
+        for (size_t cut : {size_t(0), size_t(5), size_t(11)}) {
+            SCOPED_TRACE(r.code * 100 + int(cut));
+            disp_init_info();
+            in_exec(DLG_MODE_MS_PVW, DLG_STEP_IN);
+            answer(result(3, 3, bitmap({1}))); // an earlier error naming P1
+            in_exec(DLG_MODE_MS_PVW, DLG_STEP_IN);
+            Bytes b = bitmap({1});
+            b.resize(cut);
+            answer(result(3, uint8_t(r.code), b));
+            EXPECT_EQ(err_text(), r.text);
+            EXPECT_EQ(keycode_get_cons_mode(), r.ends ? CONS_MODE_DM : CONS_MODE_AUTOEXEC);
+            if (r.ends) {
+                EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_INIT);
+            }
+            EXPECT_EQ(has_id(ax_console_get_err_lgid(), 1), !r.names_ids);
+        }
     }
+    // The whole bitmap names its devices.
+    in_exec(DLG_MODE_MS_PVW, DLG_STEP_IN);
     answer(result(3, 2, bitmap({1})));
     EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
+    EXPECT_TRUE(has_id(ax_console_get_err_lgid(), 1));
 }
 
 // ---- warnings ------------------------------------------------------------------
@@ -165,6 +191,43 @@ TEST_F(AxRes, TimecodeJumpWarning)
     EXPECT_EQ(dlg().disp_err_beep, 1);
     answer(Bytes{0x80, 0x06, 0});
     EXPECT_EQ(disp_war_lgid(), 0);
+}
+
+TEST_F(AxRes, StopBackToTheEditConsoleShowsATimecodeJumpFoundMeanwhile)
+{
+    struct Row {
+        uint32_t next_mode;
+        bool warned;      // a timecode jump was reported during the run
+        const char *text; // the error line afterwards (null: not the warning)
+        int beep;         // -1: not checked
+    };
+    const Row rows[] = {
+        {0, true, "TIMECODE JUMP FOUND, ", 1},
+        {0, false, nullptr, 0},
+        // The auto-record dialog that opens next has the last word.
+        {DLG_MODE_AUTO_REC, true, "EDIT NOT FOUND", -1},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.next_mode * 10 + r.warned);
+        in_exec(DLG_MODE_MS_PVW, DLG_STEP_IN);
+        Bytes w{0x80, 0x06, uint8_t(r.warned)};
+        Bytes b = bitmap({2});
+        w.insert(w.end(), b.begin(), b.end());
+        answer(w);
+        keycode_set_next_dlg_mode(r.next_mode);
+        disp_init_info();
+        answer(result(2, 0));
+        EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
+        if (r.text) {
+            EXPECT_EQ(err_text(), r.text);
+        } else {
+            EXPECT_NE(err_text(), "TIMECODE JUMP FOUND, ");
+        }
+        if (r.beep >= 0) {
+            EXPECT_EQ(dlg().disp_err_beep, r.beep);
+        }
+        keycode_init_dlg();
+    }
 }
 
 // ---- record-off out points ----------------------------------------------------

@@ -413,6 +413,49 @@ TEST_F(DecisionDetail, SpeedConversion) {
     }
 }
 
+TEST_F(DecisionDetail, ZeroLengthAnchorsOnlyAtAKnownPoint) {
+    // A slot given zero length stands at its in point, else at its out point;
+    // with neither it only gets the zero duration: no point is made up, so
+    // the error step still finds the source without a point.
+    constexpr uint32_t kKept = DC_SET_DMC | DC_IMG_DUR;
+    const struct Row {
+        const char *name;
+        uint32_t map;
+        int32_t in, out;
+        uint32_t want_map;
+        int32_t want_in, want_out;
+    } rows[] = {
+        {"in known", DC_SET_IN | kKept, 100, 999, DC_SET_IN | DC_IMG_OUT | DC_SET_DUR | DC_SET_DMC, 100, 100},
+        {"in derived, out set", DC_IMG_IN | DC_SET_OUT, 100, 300, DC_SET_OUT | DC_IMG_IN | DC_SET_DUR, 300, 300},
+        {"out known", DC_SET_OUT, 999, 300, DC_SET_OUT | DC_IMG_IN | DC_SET_DUR, 300, 300},
+        {"no point", kKept, 100, 300, DC_SET_DMC | DC_SET_DUR, 100, 300},
+    };
+    for (const Row &r : rows) {
+        DC_SRC slot{};
+        slot.time.set_map = r.map;
+        slot.time.in = r.in;
+        slot.time.out = r.out;
+        slot.time.dur = 55;
+        dc_set_zero_dur(&slot);
+        EXPECT_EQ(slot.time.set_map, r.want_map) << r.name;
+        EXPECT_EQ(slot.time.in, r.want_in) << r.name;
+        EXPECT_EQ(slot.time.out, r.want_out) << r.name;
+        EXPECT_EQ(slot.time.dur, 0) << r.name;
+    }
+    // A mix whose A roll is the recorder, known only by a duration: A is
+    // zeroed and still reported without a point.
+    Edit e;
+    DM_DATA *dm = e.dm.get();
+    dur(dm, 1, 600);
+    in(dm, 2, 5000);
+    dm_set_rec(dm, 1);
+    dm_set_efftype(dm, 2);
+    dm_set_tosrc(dm, 2);
+    e.check();
+    EXPECT_EQ(e.dc->bkg.aroll.time.set_map & DC_MASK_POINT, 0u);
+    EXPECT_TRUE(e.dc->bkg.err_map & DC_ERR_A_TIME);
+}
+
 TEST_F(DecisionDetail, CompletingDmPoints) {
     Edit e;
     DM_DATA *dm = e.dm.get();

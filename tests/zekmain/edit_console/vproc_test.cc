@@ -448,6 +448,28 @@ TEST_F(VprocAdjust, LearnPutsTheReplyIntoTheDm)
     EXPECT_EQ(v, 1234);
 }
 
+// A learn given up with RET, then the event dialog opened again: the
+// learn's reply, arriving now, is no answer to anything the operator asked
+// and neither moves the dialog nor goes into the DM.
+TEST_F(VprocAdjust, ReplyToAGivenUpLearnIsIgnoredInTheNextDialog)
+{
+    open_adjust();
+    ev_key(DMK_F2);
+    ev_key(DMK_ENTER);
+    ASSERT_EQ(step(), DLG_STEP_VPROC_LRNNING);
+    ev_key(DMK_RET);
+    ASSERT_EQ(keycode_get_bkgd_dlg_mode(), DLG_MODE_INIT);
+    open_events(LOGID_P1);
+    ASSERT_EQ(step(), DLG_STEP_DMC_EVENT_MAIN);
+    auto before = dm_copy();
+    Reply r;
+    r.video = 1234;
+    reply(r.bytes());
+    EXPECT_EQ(step(), DLG_STEP_DMC_EVENT_MAIN);
+    EXPECT_EQ(mode(), DLG_MODE_DMC_EVENT);
+    EXPECT_TRUE(same_dm(before.get()));
+}
+
 TEST_F(VprocAdjust, RecallWritesTheDmData)
 {
     open_adjust();

@@ -118,6 +118,38 @@ TEST_F(KfEvents, RecallEventsNeedARegisterFrom1To99)
     EXPECT_EQ(wire(), (Bytes{0x86, 0x02, 3, uint8_t(PP), 37, 0, uint8_t(ME3), 99, 0, uint8_t(VQE1), 5, 0}));
 }
 
+TEST_F(KfEvents, RecallEventsNameEachTargetOnce)
+{
+    // Every target is a C roll, and the A roll and the audio source are
+    // targets too: the twenty entries hold each target once, so the last C
+    // rolls are not crowded out by a second entry of the A roll or audio.
+    use(LOGID_R, 0);
+    in(LOGID_R, kT0);
+    out(LOGID_R, kT0 + 10 * kSec);
+    for (uint32_t id = LOGID_PP; id <= LOGID_VQE8; ++id) {
+        in(id, kT0 + int32_t(id) * kSec);
+        dm_tgl_csrc(dm(), id, 1);
+        dm()->dmcevt[id].regno = uint16_t(id - LOGID_PP + 1);
+    }
+    dm_set_fromsrc(dm(), PP);
+    dm_set_audiosrc(dm(), ME1);
+    check();
+    AX_SRC_DATA s = src(AX_EDIT_REC);
+    ASSERT_EQ(ax_create_kf_rcl_ev_data(plan(), &s), 1);
+    const ZEK_AX_KF_EVNT &e = plan()->ax_kf_event_data;
+    ASSERT_EQ(e.cnt, 20);
+    for (uint32_t id = LOGID_PP; id <= LOGID_VQE8; ++id) {
+        int entries = 0;
+        for (int i = 0; i < e.cnt; ++i)
+            if (e.id[i] == id) {
+                ++entries;
+                // Stored low byte first for the sender.
+                EXPECT_EQ(e.num[i] >> 8, int(id - LOGID_PP + 1)) << id;
+            }
+        EXPECT_EQ(entries, 1) << id;
+    }
+}
+
 TEST_F(KfEvents, RecallEventsFollowTheEffectEventSetup)
 {
     cut_with_targets();

@@ -245,13 +245,14 @@ TEST_F(PipRecv, AutoEditResultsByTypeAndConsole)
     Auto_Rec_Total_Edit = saved_total;
     init_rec_off_out_pos();
     fly_edit_reset();
-    // An error without its bitmap is refused whole.
+    // An error without its bitmap still ends the execution, and says why.
     keycode_set_cons_mode(CONS_MODE_AUTOEXEC);
     disp_init_info();
     feed(0x2006, {0x80, 0x02, 3, 9});
-    EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_AUTOEXEC);
-    EXPECT_NE(disp_get_cur_info()->dlg_info.err, uint32_t(DISP_ERROR_MSG_AX_REC_INHIBIT));
+    EXPECT_TRUE(ended_inhibited());
+    EXPECT_NE(err.find("error 9 without its device bitmap"), std::string::npos) << err;
     // A colour-frame learn answer clears the learn request.
+    keycode_set_cons_mode(CONS_MODE_AUTOEXEC);
     sys_data_set_cf_lrn_req(1);
     feed(0x2006, {0x80, 0x02, 7, 9});
     EXPECT_EQ(sys_data_get_cf_lrn()->req, 0);

@@ -429,6 +429,44 @@ TEST_F(AllPage, TransfersWaitForEveryRemovalFailedOnesIncluded)
     EXPECT_LT(first_with(lines, "put File@Transfer@Transfer#L"), lines.size());
 }
 
+// A removal whose end never comes gives the operation up after a minute
+// with the page's error; the next save then runs, and the lost answer, should
+// it still come, starts nothing.
+TEST_F(AllPage, ARemovalThatNeverEndsGivesTheOperationUp)
+{
+    for (bool copy : {false, true}) {
+        SCOPED_TRACE(copy);
+        DevA = copy ? STORE_CARD : STORE_REGISTER;
+        DevB = STORE_HDD;
+        open(kAllPage);
+        only({"MACROATC", "KEYMEM"});
+        sent();
+        press("LOCAL@File@All@L to R");
+        answer_yes(copy ? AllCopy_PaneID : AllSave_PaneID);
+        const std::vector<Request> rm = requests(sent(), "Rmdir");
+        ASSERT_EQ(rm.size(), 2u);
+        answer("Rmdir", rm[0].label, {}, "OK");
+        tick(59990);
+        EXPECT_EQ(all_removals_pending(), 1);
+        EXPECT_EQ(pane_titled("Error"), nullptr);
+        tick(10);
+        EXPECT_EQ(all_removals_pending(), 0);
+        const PaneNode *error = pane_titled("Error");
+        ASSERT_NE(error, nullptr);
+        EXPECT_STREQ(error->text, "The target directory could not be cleared\nin time.\n\nNothing was saved or copied.");
+        answer("Rmdir", rm[1].label, {}, "OK");
+        EXPECT_EQ(FileXferList, nullptr);
+        std::vector<std::string> lines = sent();
+        EXPECT_EQ(first_with(lines, "put File@Transfer@"), lines.size());
+        EXPECT_EQ(first_with(lines, "put File@Access@Copydir"), lines.size());
+        Pane_Quit(error->id);
+        // The next one is taken.
+        EXPECT_EQ(copy ? all_copy_exec(1) : all_save_exec(1), 0);
+        EXPECT_EQ(requests(sent(), "Rmdir").size(), 2u);
+        pc_file_all_Reset();
+    }
+}
+
 // The effects of the device regions beyond 99 are saved under the effect
 // row and found again by the load under the DEV/PBUS row, into the same
 // register of the device.

@@ -330,6 +330,55 @@ TEST_F(MacroOffline, LeavingAsksAndStoresTheCompleteLines)
     EXPECT_EQ(GL_Macro_Offline_StoreSel, 1);
 }
 
+// Storing on the way out drops the first incomplete line; what is left is
+// stored when it is a macro the Store button would take, one complete event
+// line included; otherwise nothing is stored and the page asked for opens.
+TEST_F(MacroOffline, LeavingWithOneLineLeftStoresItOnlyWhenComplete)
+{
+    const std::string head = "PNL 0001PNL_0005.PMRMCRO5\n";
+    const std::string done = "Event?,AuxXpt,AuxBus?,Aux3,Xpt?,7,VideoKey?,Video\n";
+    const std::string open_value = "Event?,AuxXpt,AuxBus?,Aux3,Xpt?,-,VideoKey?,Video\n";
+    const std::string comment = "#?,a comment\n";
+    struct Row {
+        const char *name;
+        std::string lines;
+        bool stored;
+    };
+    const Row rows[] = {
+        {"complete event, incomplete line", done + open_value, true},
+        {"comment, incomplete line", comment + open_value, false},
+        {"two incomplete lines", open_value + open_value, false},
+        {"one incomplete line", open_value, false},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        MacroOffline_isHDDorMC = 1;
+        open_with(head + r.lines);
+        ASSERT_EQ(GL_NowPage, kPage);
+        GL_Macro_Offline_Store = 1; // edited, as any edit button marks it
+        CreatePage(0x00110000);
+        tick();
+        ASSERT_NE(Create_PaneID, 0);
+        lmsg(LMSG_PANEQUIT, Create_PaneID, 1);
+        CloseWindow();
+        macro_offline_store_sel(5);
+        EXPECT_EQ(GL_Macro_Offline_StoreSel, r.stored ? 1 : 0);
+        if (r.stored) {
+            EXPECT_EQ(work(), head + done);
+        }
+        tick();
+        EXPECT_NE(GL_NowPage, kPage);
+        if (!r.stored) {
+            // Left unstored, the work file went with the page.
+            EXPECT_FALSE(root.exists(MacroEditFile));
+        }
+        GL_Macro_Offline_Store = 0;
+        GL_Macro_Offline_StoreSel = 0;
+        CreatePage(0x00110000);
+        tick();
+    }
+}
+
 TEST_F(MacroOffline, AnsweringNoStays)
 {
     open_with(fixture("lf.PMR"));
