@@ -64,16 +64,13 @@ KeptBuffer kept_row;        // one decoded row
 KeptBuffer kept_window;     // the shown part of an interlaced picture, as decoded
 KeptBuffer kept_line_rgb;   // one shown row reduced to R, G, B
 KeptBuffer kept_line_alpha; // and its alpha bytes
-KeptBuffer kept_picture_rgb; // a whole picture for readPNG
-KeptBuffer kept_picture_alpha;
 KeptBody kept_video;        // the video still's two planes
 KeptBody kept_key;          // the key still's
 KeptBuffer kept_frame_rgb;  // an exported still's pixels
 
 void trim_kept_buffers()
 {
-    for (KeptBuffer *b : {&kept_row, &kept_window, &kept_line_rgb, &kept_line_alpha, &kept_picture_rgb,
-                          &kept_picture_alpha, &kept_frame_rgb})
+    for (KeptBuffer *b : {&kept_row, &kept_window, &kept_line_rgb, &kept_line_alpha, &kept_frame_rgb})
         kept_buffer_trim(b);
 }
 
@@ -431,8 +428,8 @@ int write_png_still(SfmHeader *header, const StillBody &b, int fmFormat, StillOu
 
 // A whole picture, for readPNG.
 struct WholePicture {
-    uint8_t *rgb = nullptr;
-    uint8_t *alpha = nullptr;
+    StillBuf rgb;
+    StillBuf alpha;
     PngHeader hd = {};
 };
 
@@ -441,8 +438,8 @@ int whole_window(void *ctx, const PngHeader *hd, PictureWindow *win)
     WholePicture *wp = (WholePicture *)ctx;
     const size_t n = (size_t)hd->width * hd->height;
     wp->hd = *hd;
-    wp->rgb = kept_buffer(&kept_picture_rgb, n * 3);
-    wp->alpha = hd->alpha ? kept_buffer(&kept_picture_alpha, n) : nullptr;
+    wp->rgb.reset((uint8_t *)malloc(n * 3));
+    wp->alpha.reset(hd->alpha ? (uint8_t *)malloc(n) : nullptr);
     if (!wp->rgb || (hd->alpha && !wp->alpha))
         return -1;
     *win = {0, hd->height, 0, hd->width};
@@ -453,9 +450,9 @@ int whole_line(void *ctx, uint32_t j, const uint8_t *rgb, const uint8_t *alpha)
 {
     WholePicture *wp = (WholePicture *)ctx;
     const size_t w = wp->hd.width;
-    memcpy(wp->rgb + (size_t)j * w * 3, rgb, w * 3);
+    memcpy(wp->rgb.get() + (size_t)j * w * 3, rgb, w * 3);
     if (wp->alpha && alpha)
-        memcpy(wp->alpha + (size_t)j * w, alpha, w);
+        memcpy(wp->alpha.get() + (size_t)j * w, alpha, w);
     return 0;
 }
 
@@ -465,27 +462,17 @@ int readPNG(FILE *f, StillBuf *rgb, StillBuf *alpha, uint32_t *height, uint32_t 
             int *colour_type)
 {
     WholePicture wp;
+    int rc;
     {
         PngReadState st;
         const PictureSink sink = {&wp, whole_window, whole_line};
-        if (read_png_core(f, &st, &sink) != 0) {
-            trim_kept_buffers();
-            return -1;
-        }
+        rc = read_png_core(f, &st, &sink);
     }
-    size_t n = (size_t)wp.hd.width * wp.hd.height;
-    StillBuf out_rgb((uint8_t *)malloc(n * 3));
-    StillBuf out_alpha(wp.alpha ? (uint8_t *)malloc(n) : nullptr);
-    if (!out_rgb || (wp.alpha && !out_alpha)) {
-        trim_kept_buffers();
-        return -1;
-    }
-    memcpy(out_rgb.get(), wp.rgb, n * 3);
-    if (wp.alpha)
-        memcpy(out_alpha.get(), wp.alpha, n);
     trim_kept_buffers();
-    *rgb = std::move(out_rgb);
-    *alpha = std::move(out_alpha);
+    if (rc != 0)
+        return -1;
+    *rgb = std::move(wp.rgb);
+    *alpha = std::move(wp.alpha);
     *height = wp.hd.height;
     *width = wp.hd.width;
     *colour_type = wp.hd.colour_type;

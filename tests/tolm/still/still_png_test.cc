@@ -181,17 +181,35 @@ TEST(StillPng, ImportFaults)
 
 TEST(StillPng, AbsurdSizeIsRefusedBeforeAllocating)
 {
-    // A header that claims 100000 x 100000 pixels in a tiny file.
-    TmpDir d;
-    write_png(d.at("in.png"), solid(4, 4, 0, 0, 0, 0), 2, 8);
-    write_file(d.at("in.png"), png_claiming_size(read_file(d.at("in.png")), 100000, 100000));
-    FILE *f = fopen(d.at("in.png").c_str(), "rb");
-    StillBuf rgb, alpha;
-    uint32_t h, w;
-    int ct;
-    EXPECT_EQ(readPNG(f, &rgb, &alpha, &h, &w, &ct), -1);
-    fclose(f);
-    EXPECT_EQ(png_import(d, 1, 0, 0, false), -3);
+    // Headers that claim far more pixels than a tiny file can carry, among
+    // them sizes within every limit the import sets: each is refused before
+    // anything of the picture's or a still's size is allocated.
+    const struct {
+        uint32_t w, h;
+        int colour_type, bit_depth;
+    } claims[] = {
+        {100000, 100000, 2, 8},  {1000000, 0x7FFFFFFF, 6, 16}, {1, 0x7FFFFFFF, 0, 1},
+        {1000000, 1, 6, 16},     {3840, 2160, 2, 8},
+    };
+    for (const auto &c : claims) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        TmpDir d;
+        write_png(d.at("in.png"), solid(4, 4, 0, 0, 0, 0), c.colour_type, c.bit_depth);
+        write_file(d.at("in.png"), png_claiming_size(read_file(d.at("in.png")), c.w, c.h));
+        FILE *f = fopen(d.at("in.png").c_str(), "rb");
+        StillBuf rgb, alpha;
+        uint32_t h, w;
+        int ct;
+        EXPECT_EQ(readPNG(f, &rgb, &alpha, &h, &w, &ct), -1);
+        fclose(f);
+        int rc = 0;
+        const alloc_watch::Allocations seen = alloc_watch::watch([&] { rc = png_import(d, 3, 0, 0, true); });
+        EXPECT_EQ(rc, -3);
+        if (alloc_watch::available()) {
+            EXPECT_LT(seen.largest, (size_t)1 << 20);
+        }
+        EXPECT_FALSE(exists(d.at(kV)));
+    }
 }
 
 TEST(StillPng, ExportIsAnEightBitRgbPng)
