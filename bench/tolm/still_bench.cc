@@ -1,7 +1,8 @@
 // A full-size (1080i) still to PNG and back, each beside libpng's own work
 // on the same pixels in the same run: the import beside a plain libpng read
 // of the same PNG file, the export beside a plain libpng write of the
-// exported picture's pixels. Each iteration times both, one after the
+// exported picture's pixels; and the import of the part of a 3840 x 2160
+// picture that offsets choose, beside a plain libpng read of that picture. Each iteration times both, one after the
 // other, so that both see the same machine; the ratios are printed as the
 // counters "x_libpng_read" and "x_libpng_write" and in a closing line.
 #include "tolm/still/still.h"
@@ -20,12 +21,28 @@
 namespace {
 
 constexpr int kW = 1920, kH = 1080;
+constexpr int kLargeW = 3840, kLargeH = 2160;
+
+// A picture with gradients and detail.
+std::vector<uint8_t> bench_picture(int w, int h)
+{
+    std::vector<uint8_t> rgb((size_t)w * h * 3);
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+            uint8_t *p = rgb.data() + ((size_t)y * w + x) * 3;
+            p[0] = (uint8_t)(x * 255 / w);
+            p[1] = (uint8_t)(y * 255 / h);
+            p[2] = (uint8_t)((x ^ y) & 0xFF);
+        }
+    return rgb;
+}
 
 struct Fixture {
     std::string dir;
     std::string still;
     std::string png;
     std::string exported;
+    std::string large_png;
     std::vector<uint8_t> rgb;      // the imported picture's pixels
     std::vector<uint8_t> out_rgb;  // the exported picture's pixels, for the plain write
     Fixture()
@@ -35,16 +52,11 @@ struct Fixture {
         still = dir + "/MBENCH01.FMEM_001.SFM";
         png = dir + "/picture.png";
         exported = dir + "/exported.png";
-        // A picture with gradients and detail, imported as a 1080i still.
-        rgb.resize((size_t)kW * kH * 3);
-        for (int y = 0; y < kH; y++)
-            for (int x = 0; x < kW; x++) {
-                uint8_t *p = rgb.data() + ((size_t)y * kW + x) * 3;
-                p[0] = (uint8_t)(x * 255 / kW);
-                p[1] = (uint8_t)(y * 255 / kH);
-                p[2] = (uint8_t)((x ^ y) & 0xFF);
-            }
+        // A picture imported as a 1080i still, and one four times its size.
+        rgb = bench_picture(kW, kH);
         write_plain(png, rgb.data(), kW, kH);
+        large_png = dir + "/large.png";
+        write_plain(large_png, bench_picture(kLargeW, kLargeH).data(), kLargeW, kLargeH);
         if (png2sfm(png.c_str(), still.c_str(), nullptr, 3, 0, 0) != 3)
             fprintf(stderr, "still_bench: import failed\n");
         if (sfm2png(still.c_str(), exported.c_str()) != 3 ||
@@ -53,7 +65,7 @@ struct Fixture {
     }
     ~Fixture()
     {
-        std::string files[] = {still, png, exported, dir + "/out.png", dir + "/plain.png",
+        std::string files[] = {still, png, exported, large_png, dir + "/out.png", dir + "/plain.png",
                                dir + "/MBACK001.FMEM_001.SFM"};
         for (auto &f : files)
             unlink(f.c_str());
@@ -135,7 +147,7 @@ struct Totals {
     double plain = 0;
     double ratio() const { return plain > 0 ? mine / plain : 0; }
 };
-Totals g_read, g_read_over, g_write;
+Totals g_read, g_read_over, g_write, g_large;
 
 // Runs the plain libpng step and ours one after the other in each
 // iteration, timing each; ours is the benchmark's time. Sets the counters
@@ -205,6 +217,25 @@ void BM_PngToStillOverExisting(benchmark::State &state)
 }
 BENCHMARK(BM_PngToStillOverExisting)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The part of a 3840 x 2160 picture at offsets into it, beside a plain
+// read of the whole picture: both decode every row.
+void BM_LargePngPartToStill(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    std::string back = f.dir + "/MBACK001.FMEM_001.SFM";
+    time_beside_plain(
+        state, [&] { unlink(back.c_str()); },
+        [&] {
+            std::vector<uint8_t> pixels;
+            bool ok = Fixture::read_plain(f.large_png, &pixels);
+            benchmark::DoNotOptimize(pixels.data());
+            return ok;
+        },
+        [&] { return png2sfm(f.large_png.c_str(), back.c_str(), nullptr, 3, 517, 1283) == 3; },
+        "libpng_read_ms", "x_libpng_read", &g_large);
+}
+BENCHMARK(BM_LargePngPartToStill)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_StillToPng(benchmark::State &state)
 {
     Fixture &f = fixture();
@@ -221,10 +252,10 @@ BENCHMARK(BM_StillToPng)->UseManualTime()->Unit(benchmark::kMillisecond);
 struct RatioLine {
     ~RatioLine()
     {
-        if (g_read.ratio() > 0 || g_write.ratio() > 0)
+        if (g_read.ratio() > 0 || g_write.ratio() > 0 || g_large.ratio() > 0)
             printf("still_bench: PNG->still %.2fx libpng read (%.2fx over an existing still), "
-                   "still->PNG %.2fx libpng write\n",
-                   g_read.ratio(), g_read_over.ratio(), g_write.ratio());
+                   "still->PNG %.2fx libpng write, 3840x2160 PNG part->still %.2fx libpng read\n",
+                   g_read.ratio(), g_read_over.ratio(), g_write.ratio(), g_large.ratio());
     }
 } g_ratio_line;
 

@@ -1,8 +1,9 @@
 // PNG pictures into stills.
-// The chunk checksums of the input are made right before the file is
-// written (when the input asks for it, in byte 0): a mutated chunk with a
-// wrong checksum would stop at the checksum test and never reach the
-// converter.
+// Byte 0 of the input: bit 0 asks for the chunk checksums to be made right
+// before the file is written (a mutated chunk with a wrong checksum would
+// stop at the checksum test and never reach the converter); bits 1-4 choose
+// the still format and the offsets, among them offsets far into a picture
+// larger than the still and beyond it.
 #include "tolm/still/still.h"
 
 #include "tolm_still_common.inc"
@@ -48,6 +49,16 @@ void fix_checksums(std::vector<uint8_t> &b)
     }
 }
 
+// Still format, Voffset, Hoffset.
+struct Crop {
+    int fmt, voff, hoff;
+};
+constexpr Crop kCrops[16] = {
+    {1, 2, 3},       {3, 0, 0},         {3, 517, 1283}, {4, 2000, 999},  {2, 13, 3},     {5, 1, 1919},
+    {6, 1080, 1920}, {1, 100000, 0},    {3, 0, 100000}, {3, 3, 5},       {4, 7, 4001},   {2, 65535, 65535},
+    {3, 1, 1},       {1, 4095, 0},      {6, 0, 8191},   {3, 2159, 3839},
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -59,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fix_checksums(b);
     std::string in = fuzz_put("in.png", b.data(), b.size());
     std::string v = fuzz_dir() + "/MFUZZPNG.FMEM_001.SFM", k = fuzz_dir() + "/SFUZZPNG.FMEM_001.SFM";
-    png2sfm(in.c_str(), v.c_str(), k.c_str(), 1, 2, 3);
+    const Crop &c = kCrops[(data[0] >> 1) & 15];
+    png2sfm(in.c_str(), v.c_str(), k.c_str(), c.fmt, c.voff, c.hoff);
     fuzz_clean({"in.png", "MFUZZPNG.FMEM_001.SFM", "SFUZZPNG.FMEM_001.SFM"});
     return 0;
 }

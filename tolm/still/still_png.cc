@@ -22,9 +22,12 @@ namespace {
 // before its rows are allocated.
 constexpr uint64_t kMaxInflateRatio = 1032;
 
-// The largest picture a still can take, and the most any one chunk may ask
-// libpng to allocate.
-constexpr png_uint_32 kLargestWidth = 1920, kLargestHeight = 1080;
+// Rows are read and cropped one at a time, so the picture's height costs no
+// memory: it may be as tall as the format allows. Its width sets the size
+// of a row, which libpng holds twice; at most a million pixels keep a row
+// within a few megabytes.
+constexpr png_uint_32 kWidestPicture = 1000000, kTallestPicture = 0x7FFFFFFF;
+// The most any one chunk may ask libpng to allocate.
 constexpr png_alloc_size_t kChunkMallocMax = 1u << 20;
 // Chunks libpng would read whole into memory before looking at them; none
 // of them touches the pixels, so they are skipped unread.
@@ -49,30 +52,25 @@ struct PngReadState {
     }
 };
 
-// A decoded picture: R, G, B (and alpha for colour types 4 and 6) in memory
-// kept for the next picture, valid until the next decode.
-struct PngPicture {
-    const uint8_t *rgb = nullptr;
-    const uint8_t *alpha = nullptr;
-    uint32_t width = 0;
-    uint32_t height = 0;
-    int colour_type = 0;
-    bool converted = false;  // already in the still body (rgb, alpha unset)
+// A still body kept from one picture to the next, and the geometry whose
+// blank bytes it holds zeroed, at the size it had then.
+struct KeptBody {
+    KeptBuffer buf;
+    const SfmGeometry *layout = nullptr;
+    size_t layout_size = 0;
 };
 
-KeptBuffer kept_rows;      // libpng's rows
-KeptBuffer kept_row_ptrs;
-KeptBuffer kept_rgb;       // rows reduced to R, G, B when they are not that already
-KeptBuffer kept_alpha;
-KeptBuffer kept_body;      // a still's two planes
-// The geometry whose blank bytes kept_body holds zeroed, at the size it had then.
-const SfmGeometry *kept_body_layout = nullptr;
-size_t kept_body_layout_size = 0;
-KeptBuffer kept_frame_rgb; // an exported still's pixels
+KeptBuffer kept_row;        // one decoded row
+KeptBuffer kept_window;     // the shown part of an interlaced picture, as decoded
+KeptBuffer kept_line_rgb;   // one shown row reduced to R, G, B
+KeptBuffer kept_line_alpha; // and its alpha bytes
+KeptBody kept_video;        // the video still's two planes
+KeptBody kept_key;          // the key still's
+KeptBuffer kept_frame_rgb;  // an exported still's pixels
 
 void trim_kept_buffers()
 {
-    for (KeptBuffer *b : {&kept_rows, &kept_row_ptrs, &kept_rgb, &kept_alpha, &kept_frame_rgb})
+    for (KeptBuffer *b : {&kept_row, &kept_window, &kept_line_rgb, &kept_line_alpha, &kept_frame_rgb})
         kept_buffer_trim(b);
 }
 
@@ -111,16 +109,89 @@ int64_t shown_lines(uint32_t pw, uint32_t ph, const SfmGeometry *g, int64_t voff
     return voff < ph && hoff < pw ? std::min<int64_t>(g->lines, ph - voff) : 0;
 }
 
-// A still body that an 8-bit RGB picture is converted into row by row while
-// it is decoded, each row while it is still in cache.
-struct BodySink {
-    const SfmGeometry *g;
-    int64_t voff, hoff;
-    uint8_t *body;
-    uint32_t *body_sum;  // the body's checkSum once it is whole
+// What a picture's header says, once libpng has read it.
+struct PngHeader {
+    uint32_t width, height;
+    int colour_type;
+    bool alpha;  // colour types 4 and 6
 };
 
-int read_png_core(FILE *f, PngReadState *st, PngPicture *pic, const BodySink *sink = nullptr)
+// The part of a picture handed on: rows y0 .. y0 + rows - 1, pixels x0 ..
+// x0 + cols - 1 of each (rows 0: nothing of it).
+struct PictureWindow {
+    uint32_t y0 = 0, rows = 0, x0 = 0, cols = 0;
+};
+
+// Where a decoded picture goes. window chooses the part of it wanted once
+// the header is known (it may take memory now: the picture is known to fit
+// its file); line takes row j of that part as cols pixels of R, G, B and,
+// for pictures with alpha, their alpha bytes (nullptr otherwise). Both
+// return 0, or -1 to stop the decode.
+struct PictureSink {
+    void *ctx;
+    int (*window)(void *ctx, const PngHeader *hd, PictureWindow *win);
+    int (*line)(void *ctx, uint32_t j, const uint8_t *rgb, const uint8_t *alpha);
+};
+
+// How a decoded row reduces to R, G, B: bytes per decoded pixel (0 for a
+// row length the reduction does not know), whether the pixel is grey, and
+// whether its last byte is alpha.
+struct Reduction {
+    int step;
+    bool grey;
+    bool alpha;
+};
+
+Reduction reduction_of(int ct, size_t rowbytes, uint32_t w)
+{
+    const auto is = [&](size_t bytes) { return rowbytes == bytes * (size_t)w; };
+    switch (ct) {
+    case PNG_COLOR_TYPE_RGB_ALPHA:
+        return {is(4) ? 4 : 0, false, true};
+    case PNG_COLOR_TYPE_GRAY_ALPHA:
+        return {is(2) ? 2 : 0, true, true};
+    case PNG_COLOR_TYPE_PALETTE:
+    case PNG_COLOR_TYPE_RGB:
+        return {is(4) ? 4 : is(3) ? 3 : 0, false, false};
+    case PNG_COLOR_TYPE_GRAY:
+        return {is(1) ? 1 : is(2) ? 2 : 0, true, false};
+    default:
+        return {0, false, false};
+    }
+}
+
+// Hands on cols decoded pixels from src as one row of the shown part.
+int hand_on_line(const PictureSink *sink, const Reduction &red, uint32_t j, const uint8_t *src, uint32_t cols,
+                 uint8_t *rgb, uint8_t *alpha)
+{
+    if (!red.grey && !red.alpha && red.step == 3)
+        return sink->line(sink->ctx, j, src, nullptr);  // rows of R, G, B as they stand
+    const uint8_t *s = src;
+    uint8_t *d = rgb;
+    if (red.grey) {
+        for (uint32_t x = 0; x < cols; x++, s += red.step, d += 3)
+            d[0] = d[1] = d[2] = s[0];
+    } else {
+        for (uint32_t x = 0; x < cols; x++, s += red.step, d += 3) {
+            d[0] = s[0];
+            d[1] = s[1];
+            d[2] = s[2];
+        }
+    }
+    if (red.alpha) {
+        const uint8_t *sa = src + red.step - 1;
+        for (uint32_t x = 0; x < cols; x++, sa += red.step)
+            alpha[x] = *sa;
+    }
+    return sink->line(sink->ctx, j, rgb, red.alpha ? alpha : nullptr);
+}
+
+// Decodes a PNG and hands the part its sink wants on, row by row. Rows of
+// a picture stored in sequence go on as they are decoded; an interlaced
+// picture's pixels arrive over seven passes through all rows, so its
+// wanted part is gathered first, pixel by pixel, and handed on at the end.
+// Only one picture row and the wanted part are ever held. 0 or -1.
+int read_png_core(FILE *f, PngReadState *st, const PictureSink *sink)
 {
     st->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, errHandle, nullptr);
     if (!st->png)
@@ -130,19 +201,13 @@ int read_png_core(FILE *f, PngReadState *st, PngPicture *pic, const BodySink *si
         return -1;
     if (setjmp(png_jmpbuf(st->png)))
         return -1;
-    // A small file costs little: a picture larger than the largest still
-    // is refused from its header, and no chunk's claimed length is taken
-    // as an allocation.
-    png_set_user_limits(st->png, kLargestWidth, kLargestHeight);
+    // A small file costs little: no chunk's claimed length is taken as an
+    // allocation, and a picture that its file cannot hold is refused below
+    // before anything of its size is allocated.
+    png_set_user_limits(st->png, kWidestPicture, kTallestPicture);
     png_set_chunk_malloc_max(st->png, kChunkMallocMax);
     png_set_keep_unknown_chunks(st->png, PNG_HANDLE_CHUNK_NEVER, kSkippedChunks,
                                 (int)(sizeof kSkippedChunks / 5));
-#ifdef PNG_IGNORE_ADLER32
-    // The pixel data's zlib checksum is not computed: every chunk's CRC-32,
-    // which libpng checks, already covers the compressed bytes, and the
-    // checksum was a tenth of the import's time.
-    png_set_option(st->png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
-#endif
     png_init_io(st->png, f);
     png_set_sig_bytes(st->png, 0);
     png_read_info(st->png, st->info);
@@ -164,6 +229,7 @@ int read_png_core(FILE *f, PngReadState *st, PngPicture *pic, const BodySink *si
     png_set_packing(st->png);
     if (ct == PNG_COLOR_TYPE_PALETTE || (ct == PNG_COLOR_TYPE_GRAY && depth < 8))
         png_set_expand(st->png);
+    const int passes = interlace == PNG_INTERLACE_NONE ? 1 : png_set_interlace_handling(st->png);
 
     double screen_gamma = 2.2;
     if (const char *env = getenv("SCREEN_GAMMA"))
@@ -176,118 +242,55 @@ int read_png_core(FILE *f, PngReadState *st, PngPicture *pic, const BodySink *si
         png_set_gamma(st->png, screen_gamma, file_gamma);
 
     png_read_update_info(st->png, st->info);
-    size_t rowbytes = png_get_rowbytes(st->png, st->info);
-    if (rowbytes == 0 || h == 0 || rowbytes > SIZE_MAX / h)
+    const size_t rowbytes = png_get_rowbytes(st->png, st->info);
+    // Row lengths the reduction does not know would leave the picture undefined.
+    const Reduction red = reduction_of(ct, rowbytes, w);
+    if (rowbytes == 0 || h == 0 || red.step == 0)
         return -1;
-    pic->converted = false;
-    if (sink && interlace == PNG_INTERLACE_NONE && rowbytes == 3 * (size_t)w &&
-        (ct == PNG_COLOR_TYPE_RGB || ct == PNG_COLOR_TYPE_PALETTE)) {
-        // Rows of R, G, B: each into the body as it comes.
-        uint8_t *row = kept_buffer(&kept_rows, rowbytes);
-        if (!row)
-            return -1;
-        const SfmGeometry *g = sink->g;
-        const int64_t shown = shown_lines(w, h, g, sink->voff, sink->hoff);
-        uint32_t *sum = sink->body_sum;
-        *sum = 0;
+    const PngHeader hd = {w, h, ct, red.alpha};
+    PictureWindow win;
+    if (sink->window(sink->ctx, &hd, &win) != 0)
+        return -1;
+    if (win.y0 >= h || win.x0 >= w || win.rows == 0 || win.cols == 0)
+        win.rows = win.cols = 0;
+    win.rows = std::min<uint32_t>(win.rows, h - win.y0);
+    win.cols = std::min<uint32_t>(win.cols, w - win.x0);
+    const size_t step = (size_t)red.step, line_bytes = (size_t)win.cols * step;
+    uint8_t *row = kept_buffer(&kept_row, rowbytes);
+    uint8_t *rgb = kept_buffer(&kept_line_rgb, (size_t)win.cols * 3 + 1);
+    uint8_t *alpha = kept_buffer(&kept_line_alpha, (size_t)win.cols + 1);
+    uint8_t *gathered = passes > 1 ? kept_buffer(&kept_window, line_bytes * win.rows + 1) : nullptr;
+    if (!row || !rgb || !alpha || (passes > 1 && !gathered))
+        return -1;
+    for (int pass = 0; pass < passes; pass++) {
+        // The wanted pixels of this pass: every col_step-th from first on.
+        uint32_t first = 0, col_step = 1;
+        if (passes > 1) {
+            const uint32_t start = PNG_PASS_START_COL(pass);
+            col_step = 1u << PNG_PASS_COL_SHIFT(pass);
+            first = win.x0 <= start ? start : win.x0 + (col_step - (win.x0 - start) % col_step) % col_step;
+        }
         for (png_uint_32 y = 0; y < h; y++) {
             png_read_row(st->png, row, nullptr);
-            const int64_t j = (int64_t)y - sink->voff;
-            if (j >= 0 && j < shown)
-                *sum ^= picture_line_to_body(row, w, 3, g, sink->hoff, (int)j, sink->body);
+            if (y < win.y0 || y - win.y0 >= win.rows)
+                continue;
+            const uint32_t j = y - win.y0;
+            if (passes == 1) {
+                if (hand_on_line(sink, red, j, row + (size_t)win.x0 * step, win.cols, rgb, alpha) != 0)
+                    return -1;
+            } else if (PNG_ROW_IN_INTERLACE_PASS(y, pass)) {
+                uint8_t *dst = gathered + (size_t)j * line_bytes;
+                for (uint64_t x = first; x < (uint64_t)win.x0 + win.cols; x += col_step)
+                    memcpy(dst + (x - win.x0) * step, row + x * step, step);
+            }
         }
-        png_read_end(st->png, nullptr);
-        if (pngerr == -1)
-            return -1;
-        for (int64_t j = shown; j < g->lines; j++)
-            *sum ^= picture_line_to_body(nullptr, w, 3, g, sink->hoff, (int)j, sink->body);
-        pic->rgb = nullptr;
-        pic->alpha = nullptr;
-        pic->width = w;
-        pic->height = h;
-        pic->colour_type = ct;
-        pic->converted = true;
-        return 0;
     }
-    uint8_t *rows = kept_buffer(&kept_rows, rowbytes * h);
-    png_bytep *row_ptrs = (png_bytep *)kept_buffer(&kept_row_ptrs, sizeof(png_bytep) * h);
-    if (!rows || !row_ptrs)
-        return -1;
-    for (png_uint_32 y = 0; y < h; y++)
-        row_ptrs[y] = rows + (size_t)y * rowbytes;
-    png_read_image(st->png, row_ptrs);
     png_read_end(st->png, nullptr);
     if (pngerr == -1)
         return -1;
-
-    // Reduce every row to R, G, B (and alpha for colour types 4 and 6).
-    size_t n = (size_t)w * h;
-    int src_step;
-    bool grey = false;
-    switch (ct) {
-    case PNG_COLOR_TYPE_RGB_ALPHA:
-        src_step = rowbytes == 4 * (size_t)w ? 4 : 0;
-        break;
-    case PNG_COLOR_TYPE_GRAY_ALPHA:
-        src_step = rowbytes == 2 * (size_t)w ? 2 : 0;
-        grey = true;
-        break;
-    case PNG_COLOR_TYPE_PALETTE:
-    case PNG_COLOR_TYPE_RGB:
-        src_step = rowbytes == 4 * (size_t)w ? 4 : rowbytes == 3 * (size_t)w ? 3 : 0;
-        break;
-    case PNG_COLOR_TYPE_GRAY:
-        src_step = rowbytes == (size_t)w ? 1 : rowbytes == 2 * (size_t)w ? 2 : 0;
-        grey = true;
-        break;
-    default:
-        src_step = 0;
-        break;
-    }
-    // Row lengths the reduction does not know would leave the picture undefined.
-    if (src_step == 0)
-        return -1;
-    bool with_alpha = ct == PNG_COLOR_TYPE_RGB_ALPHA || ct == PNG_COLOR_TYPE_GRAY_ALPHA;
-    pic->alpha = nullptr;
-    if (!grey && !with_alpha && src_step == 3) {
-        // Rows of R, G, B back to back: the picture as it stands.
-        pic->rgb = rows;
-    } else {
-        uint8_t *rgb = kept_buffer(&kept_rgb, n * 3);
-        if (!rgb)
+    for (uint32_t j = 0; passes > 1 && j < win.rows; j++)
+        if (hand_on_line(sink, red, j, gathered + (size_t)j * line_bytes, win.cols, rgb, alpha) != 0)
             return -1;
-        uint8_t *alpha = nullptr;
-        if (with_alpha) {
-            alpha = kept_buffer(&kept_alpha, n);
-            if (!alpha)
-                return -1;
-        }
-        for (png_uint_32 y = 0; y < h; y++) {
-            const uint8_t *s = row_ptrs[y];
-            uint8_t *d = rgb + (size_t)y * w * 3;
-            if (grey) {
-                for (png_uint_32 x = 0; x < w; x++, s += src_step, d += 3)
-                    d[0] = d[1] = d[2] = s[0];
-            } else {
-                for (png_uint_32 x = 0; x < w; x++, s += src_step, d += 3) {
-                    d[0] = s[0];
-                    d[1] = s[1];
-                    d[2] = s[2];
-                }
-            }
-            if (alpha) {
-                const uint8_t *sa = row_ptrs[y] + src_step - 1;
-                uint8_t *a = alpha + (size_t)y * w;
-                for (png_uint_32 x = 0; x < w; x++, sa += src_step)
-                    a[x] = *sa;
-            }
-        }
-        pic->rgb = rgb;
-        pic->alpha = alpha;
-    }
-    pic->width = w;
-    pic->height = h;
-    pic->colour_type = ct;
     return 0;
 }
 
@@ -335,59 +338,121 @@ int write_png_core(FILE *f, PngWriteState *st, const SfmGeometry *g, const uint8
     return 0;
 }
 
-// Converts the part of a picture (bpp 3: R, G, B; 1: key bytes) that shows
-// at the frame's top-left corner, picture row voff + j from pixel hoff on,
-// into the still body (both planes, blank bytes already zero); the rest of
-// the frame is black. Returns the body's checkSum.
-uint32_t picture_to_body(const uint8_t *pic, uint32_t pw, uint32_t ph, int bpp,
-                         const SfmGeometry *g, int64_t voff, int64_t hoff, uint8_t *body)
-{
-    const int64_t rows = shown_lines(pw, ph, g, voff, hoff);
-    uint32_t sum = 0;
-    for (int j = 0; j < g->lines; j++) {
-        const uint8_t *row = j < rows ? pic + (size_t)(voff + j) * pw * (size_t)bpp : nullptr;
-        sum ^= picture_line_to_body(row, pw, bpp, g, hoff, j, body);
-    }
-    return sum;
-}
-
 // Body memory for a still of geometry g, its blank bytes zero: nullptr when
 // there is no memory. Every conversion of the same geometry writes the same
 // sample bytes, so the blanks are zeroed only when the layout changes.
-uint8_t *still_body(const SfmGeometry *g)
+uint8_t *still_body(KeptBody *kb, const SfmGeometry *g)
 {
     size_t bytes = 2 * (size_t)g->plane_size;
-    uint8_t *body = kept_buffer(&kept_body, bytes);
+    uint8_t *body = kept_buffer(&kb->buf, bytes);
     if (!body)
         return nullptr;
-    if (kept_body_layout != g || kept_body_layout_size != kept_body.size) {
+    if (kb->layout != g || kb->layout_size != kb->buf.size) {
         memset(body, 0, bytes);
-        kept_body_layout = g;
-        kept_body_layout_size = kept_body.size;
+        kb->layout = g;
+        kb->layout_size = kb->buf.size;
     }
     return body;
 }
 
-// Converts the shown part of a picture into a still and writes it beside
-// its name, sealed but not placed (pic nullptr: the still body holds it
-// already, its checkSum body_sum): 0, or -1 after printing what failed.
-int write_png_still(SfmHeader *header, const uint8_t *pic, uint32_t pw, uint32_t ph, int bpp,
-                    int fmFormat, int64_t voff, int64_t hoff, StillOutFile *out,
-                    uint32_t body_sum = 0)
+// A still body that the shown part of a picture goes into as it is decoded.
+struct StillBody {
+    uint8_t *body = nullptr;
+    uint32_t sum = 0;  // the body's checkSum so far
+};
+
+// The video still, and the key still when one is asked for and the picture
+// has alpha, made from the part of a picture shown at the frame's top-left
+// corner: picture row voff + j from pixel hoff on on frame line j.
+struct StillPair {
+    const SfmGeometry *g;
+    int64_t voff, hoff;
+    bool want_key;
+    bool out_of_memory = false;
+    bool keyed = false;  // the picture has alpha and a key still is made
+    uint32_t cols = 0;   // pixels shown of each row
+    uint32_t shown = 0;  // frame lines showing the picture
+    StillBody video, key;
+};
+
+int still_pair_window(void *ctx, const PngHeader *hd, PictureWindow *win)
 {
-    const SfmGeometry *g = sfm_geometry(fmFormat);
-    uint8_t *body = g ? still_body(g) : nullptr;
-    if (!body) {
-        fputs("tranRGB2YUV error.\n", stdout);
+    StillPair *sp = (StillPair *)ctx;
+    sp->keyed = sp->want_key && hd->alpha;
+    sp->video.body = still_body(&kept_video, sp->g);
+    sp->key.body = sp->keyed ? still_body(&kept_key, sp->g) : nullptr;
+    if (!sp->video.body || (sp->keyed && !sp->key.body)) {
+        sp->out_of_memory = true;
         return -1;
     }
-    if (pic)
-        body_sum = picture_to_body(pic, pw, ph, bpp, g, voff, hoff, body);
-    if (writeSFMSummed(out->fp(), header, body, 2 * (size_t)g->plane_size, fmFormat, body_sum) != 0 ||
+    sp->shown = (uint32_t)shown_lines(hd->width, hd->height, sp->g, sp->voff, sp->hoff);
+    sp->cols = sp->shown ? (uint32_t)std::min<int64_t>(sp->g->width, hd->width - sp->hoff) : 0;
+    win->y0 = (uint32_t)std::min<int64_t>(sp->voff, hd->height);
+    win->x0 = (uint32_t)std::min<int64_t>(sp->hoff, hd->width);
+    win->rows = sp->shown;
+    win->cols = sp->cols;
+    return 0;
+}
+
+int still_pair_line(void *ctx, uint32_t j, const uint8_t *rgb, const uint8_t *alpha)
+{
+    StillPair *sp = (StillPair *)ctx;
+    sp->video.sum ^= picture_line_to_body(rgb, sp->cols, 3, sp->g, 0, (int)j, sp->video.body);
+    if (sp->keyed && alpha)
+        sp->key.sum ^= picture_line_to_body(alpha, sp->cols, 1, sp->g, 0, (int)j, sp->key.body);
+    return 0;
+}
+
+// The frame lines below the picture, black.
+void still_pair_finish(StillPair *sp)
+{
+    for (int j = (int)sp->shown; j < sp->g->lines; j++) {
+        sp->video.sum ^= picture_line_to_body(nullptr, 0, 3, sp->g, 0, j, sp->video.body);
+        if (sp->keyed)
+            sp->key.sum ^= picture_line_to_body(nullptr, 0, 1, sp->g, 0, j, sp->key.body);
+    }
+}
+
+// Writes a converted still beside its name, sealed but not placed: 0, or -1
+// after printing what failed.
+int write_png_still(SfmHeader *header, const StillBody &b, int fmFormat, StillOutFile *out)
+{
+    const SfmGeometry *g = sfm_geometry(fmFormat);
+    if (writeSFMSummed(out->fp(), header, b.body, 2 * (size_t)g->plane_size, fmFormat, b.sum) != 0 ||
         out->seal() != 0) {
         fputs("write SFM file error.\n", stdout);
         return -1;
     }
+    return 0;
+}
+
+// A whole picture, for readPNG.
+struct WholePicture {
+    StillBuf rgb;
+    StillBuf alpha;
+    PngHeader hd = {};
+};
+
+int whole_window(void *ctx, const PngHeader *hd, PictureWindow *win)
+{
+    WholePicture *wp = (WholePicture *)ctx;
+    const size_t n = (size_t)hd->width * hd->height;
+    wp->hd = *hd;
+    wp->rgb.reset((uint8_t *)malloc(n * 3));
+    wp->alpha.reset(hd->alpha ? (uint8_t *)malloc(n) : nullptr);
+    if (!wp->rgb || (hd->alpha && !wp->alpha))
+        return -1;
+    *win = {0, hd->height, 0, hd->width};
+    return 0;
+}
+
+int whole_line(void *ctx, uint32_t j, const uint8_t *rgb, const uint8_t *alpha)
+{
+    WholePicture *wp = (WholePicture *)ctx;
+    const size_t w = wp->hd.width;
+    memcpy(wp->rgb.get() + (size_t)j * w * 3, rgb, w * 3);
+    if (wp->alpha && alpha)
+        memcpy(wp->alpha.get() + (size_t)j * w, alpha, w);
     return 0;
 }
 
@@ -396,25 +461,21 @@ int write_png_still(SfmHeader *header, const uint8_t *pic, uint32_t pw, uint32_t
 int readPNG(FILE *f, StillBuf *rgb, StillBuf *alpha, uint32_t *height, uint32_t *width,
             int *colour_type)
 {
-    PngPicture pic;
+    WholePicture wp;
+    int rc;
     {
         PngReadState st;
-        if (read_png_core(f, &st, &pic) != 0)
-            return -1;
+        const PictureSink sink = {&wp, whole_window, whole_line};
+        rc = read_png_core(f, &st, &sink);
     }
-    size_t n = (size_t)pic.width * pic.height;
-    StillBuf out_rgb((uint8_t *)malloc(n * 3));
-    StillBuf out_alpha(pic.alpha ? (uint8_t *)malloc(n) : nullptr);
-    if (!out_rgb || (pic.alpha && !out_alpha))
+    trim_kept_buffers();
+    if (rc != 0)
         return -1;
-    memcpy(out_rgb.get(), pic.rgb, n * 3);
-    if (pic.alpha)
-        memcpy(out_alpha.get(), pic.alpha, n);
-    *rgb = std::move(out_rgb);
-    *alpha = std::move(out_alpha);
-    *height = pic.height;
-    *width = pic.width;
-    *colour_type = pic.colour_type;
+    *rgb = std::move(wp.rgb);
+    *alpha = std::move(wp.alpha);
+    *height = wp.hd.height;
+    *width = wp.hd.width;
+    *colour_type = wp.hd.colour_type;
     return 0;
 }
 
@@ -447,35 +508,37 @@ int png2sfm(const char *src, const char *video, const char *key, int fmFormat, i
     StillOutFile vout;
     if (vout.create(video) != 0)
         return -2;
-    // An RGB picture goes into the video still's body while it is decoded.
-    uint8_t *body = still_body(g);
-    uint32_t body_sum = 0;
-    const BodySink sink = {g, Voffset, Hoffset, body, &body_sum};
-    PngPicture pic;
+    // The shown part of the picture goes into the still bodies while it is
+    // decoded; nothing of the picture beyond one row is held.
+    StillPair sp = {g, Voffset, Hoffset, key != nullptr};
     {
         PngReadState st;
-        if (read_png_core(in.get(), &st, &pic, body ? &sink : nullptr) != 0) {
+        const PictureSink sink = {&sp, still_pair_window, still_pair_line};
+        if (read_png_core(in.get(), &st, &sink) != 0) {
+            trim_kept_buffers();
+            if (sp.out_of_memory) {
+                fputs("Not enough memory.\n", stdout);
+                return 0;
+            }
             fputs("read PNG file error.\n", stdout);
             return -3;
         }
     }
     in.reset();
-    int rc = write_png_still(&vhead, pic.converted ? nullptr : pic.rgb, pic.width, pic.height, 3,
-                             fmFormat, Voffset, Hoffset, &vout, body_sum);
+    trim_kept_buffers();
+    still_pair_finish(&sp);
+    int rc = write_png_still(&vhead, sp.video, fmFormat, &vout);
     // Both stills are whole beside their names before either replaces what
     // stands there: a picture that fails half-way keeps the old pair.
     StillOutFile kout;
-    if (rc == 0 && key &&
-        (pic.colour_type == PNG_COLOR_TYPE_GRAY_ALPHA || pic.colour_type == PNG_COLOR_TYPE_RGB_ALPHA)) {
+    if (rc == 0 && sp.keyed) {
         if (kout.create(key) != 0)
             rc = -5;
-        else if (write_png_still(&khead, pic.alpha, pic.width, pic.height, 1, fmFormat, Voffset,
-                                 Hoffset, &kout) != 0)
+        else if (write_png_still(&khead, sp.key, fmFormat, &kout) != 0)
             rc = -1;
         else
             rc = 10;
     }
-    trim_kept_buffers();
     if (rc == 0 || rc == 10) {
         if (vout.place() != 0) {
             fputs("write SFM file error.\n", stdout);
@@ -504,13 +567,13 @@ int sfm2png(const char *still, const char *png)
     SfmHeader h;
     uint32_t bytes = 0;
     // The still is read over whatever blanks an import had laid out there.
-    kept_body_layout = nullptr;
-    if (readSFMKept(in.get(), &h, &kept_body, &bytes) != 1)
+    kept_video.layout = nullptr;
+    if (readSFMKept(in.get(), &h, &kept_video.buf, &bytes) != 1)
         return -3;
     in.reset();
     const SfmGeometry *g = sfm_geometry_by_planes(bytes);
     uint8_t *rgb = g ? kept_buffer(&kept_frame_rgb, (size_t)g->width * 3 * (size_t)g->lines) : nullptr;
-    if (!rgb || yuv2rgbFrame(kept_body.data, bytes, rgb) != 0)
+    if (!rgb || yuv2rgbFrame(kept_video.buf.data, bytes, rgb) != 0)
         return -4;
     int rc = writePNG(out.fp(), &h, rgb);
     trim_kept_buffers();

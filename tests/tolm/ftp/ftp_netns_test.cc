@@ -4,6 +4,7 @@
 // no traffic leaves the machine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <csignal>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <random>
 #include <sys/socket.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 #include "tests/support/bytes.h"
@@ -313,6 +315,17 @@ std::vector<std::string> server_requests(const NetnsRig &rig, size_t from)
     return out;
 }
 
+// Waits until the stand-in has logged `what` `times` times since `from`.
+void wait_until_requests(const NetnsRig &rig, size_t from, const std::string &what, size_t times)
+{
+    testsupport::wait_until(
+        [&] {
+            std::vector<std::string> got = server_requests(rig, from);
+            return static_cast<size_t>(std::count(got.begin(), got.end(), what)) >= times;
+        },
+        testsupport::kWaitMs);
+}
+
 size_t server_log_size(const NetnsRig &rig)
 {
     return testsupport::read_text(rig.rs.root.at("/var/log2/ftpd.out")).size();
@@ -481,4 +494,249 @@ TEST(FtpNetns, ConsecutiveSessionsSlowToTheFullWait)
         EXPECT_EQ(fin->status, TOLM_STAT_OK);
     }
     EXPECT_EQ(continuous_xfer_num, 5);
+}
+
+namespace {
+
+// Entries still in the worker's queue in the given state, by unique id.
+std::vector<uint32_t> queued_in(int state)
+{
+    std::vector<uint32_t> out;
+    for (TlmQueueNode *p = tlmqueue; p; p = p->next)
+        if (p->rec.status == state)
+            out.push_back(rec_uid(&p->rec));
+    return out;
+}
+
+// Finishes whatever a case left waiting and forgets every notice, so that
+// the next case starts on an empty queue.
+void clear_queue()
+{
+    remove_tlmqueue_all_filetype(-1, FILEXFER_WAIT_START, TOLM_STAT_OK_CANCELED);
+    take_notes();
+}
+
+size_t count_of(const std::vector<std::string> &requests, const std::string &what)
+{
+    return static_cast<size_t>(std::count(requests.begin(), requests.end(), what));
+}
+
+} // namespace
+
+// One upload session carries at most 30 files: the 30th closes it right
+// after its upload and its close collects 30 results; the 31st opens a new
+// session. Fewer stay in the open session until the worker falls idle.
+TEST(FtpNetns, UploadSessionCarriesAtMostThirtyFiles)
+{
+    if (!inside())
+        return run_inside("FtpNetns.UploadSessionCarriesAtMostThirtyFiles");
+    NetnsRig rig;
+    ASSERT_TRUE(rig.setup());
+    const struct Row {
+        int uploads;
+        bool open_after;      // a session is open after the last upload
+        int numfiles_after;   // files the open session has carried
+        int finished_before;  // entries finished before the worker falls idle
+        size_t logins;        // sessions opened by uploads and by closes, in all
+    } rows[] = {
+        {29, true, 29, 0, 2},
+        {30, false, 0, 30, 2},
+        {31, true, 1, 30, 4},
+    };
+    rig.rs.root.write("/mnt/data/f.dat", std::string(64, 'f'));
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.uploads);
+        rig.reset_engine();
+        size_t from = server_log_size(rig);
+        for (int i = 0; i < r.uploads; i++) {
+            std::string dst = "/PROC/PUT/F" + std::to_string(i) + ".DAT";
+            TlmQueueRecord *e = rig.queue(0x800 + i, "MYHOST", "/mnt/data/f.dat", "SWR001D001", dst.c_str());
+            exec_ktrvqe_transfer(&gp->child[CHILD_KTR1], e, &ftpinfo);
+        }
+        EXPECT_EQ(ftpinfo.control != nullptr, r.open_after);
+        if (r.open_after) {
+            EXPECT_EQ(ftpinfo.numfiles, r.numfiles_after);
+        }
+        std::vector<Note> notes = take_notes();
+        for (int i = 0; i < r.uploads; i++) {
+            const Note *fin = final_of(notes, 0x800 + i);
+            EXPECT_EQ(fin != nullptr, i < r.finished_before) << "upload " << i;
+            if (fin) {
+                EXPECT_EQ(fin->state, FILEXFER_END) << "upload " << i;
+            }
+        }
+        // The worker falls idle: the open session is closed and its results
+        // collected.
+        ktrvqe_ftp_terminate(&ftpinfo);
+        notes = take_notes();
+        for (int i = r.finished_before; i < r.uploads; i++) {
+            const Note *fin = final_of(notes, 0x800 + i);
+            ASSERT_NE(fin, nullptr) << "upload " << i;
+            EXPECT_EQ(fin->state, FILEXFER_END) << "upload " << i;
+            EXPECT_EQ(fin->status, TOLM_STAT_OK) << "upload " << i;
+        }
+        EXPECT_EQ(tlmqueue, nullptr);
+        const size_t want = static_cast<size_t>(r.uploads) + r.logins;
+        std::vector<std::string> seen = wait_requests(rig, from, want);
+        EXPECT_EQ(count_of(seen, "LOGIN"), r.logins);
+        EXPECT_EQ(count_of(seen, "RETR /PROC/CTRL/RESULT"), r.logins / 2) << "one result file per session";
+    }
+}
+
+// The download requests waiting in the queue go into one command file,
+// walked from the first: at most max_ftp_transnum lines, ending after the
+// first frame-memory image (extension exactly SFM, SF2, SFA or SF4) or
+// before the first upload. The entries named get the result lines; the
+// others wait for the next exchange.
+TEST(FtpNetns, DownloadCommandFileEndsAfterAFrameMemoryImage)
+{
+    if (!inside())
+        return run_inside("FtpNetns.DownloadCommandFileEndsAfterAFrameMemoryImage");
+    NetnsRig rig;
+    ASSERT_TRUE(rig.setup());
+    const struct Row {
+        const char *what;
+        std::vector<std::string> queue;  // sources; "PUT" stands for an upload
+        int max_lines;
+        size_t lines;                    // lines of the command file
+        std::vector<std::string> missing; // files the processor has not got
+    } rows[] = {
+        {"five ordinary files", {"A.DAT", "B.DAT", "C.DAT", "D.DAT", "E.DAT"}, 30, 5, {}},
+        {"an image third", {"A.DAT", "B.DAT", "C.SFM", "D.DAT", "E.DAT"}, 30, 3, {}},
+        {"an image first", {"C.SF2", "A.DAT", "B.DAT"}, 30, 1, {}},
+        {"images of every kind", {"A.DAT", "C.SFA", "D.SF4"}, 30, 2, {}},
+        {"an image's extension in small letters", {"A.DAT", "c.sfm", "D.DAT"}, 30, 3, {}},
+        {"the line limit", {"A.DAT", "B.DAT", "C.DAT", "D.DAT"}, 2, 2, {}},
+        {"an upload between downloads", {"A.DAT", "PUT", "B.DAT"}, 30, 1, {}},
+        {"a file the processor lacks", {"A.DAT", "B.DAT", "C.DAT"}, 30, 3, {"B.DAT"}},
+    };
+    const int saved_max = max_ftp_transnum;
+    rig.rs.root.write("/mnt/data/up.dat", std::string(10, 'u'));
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.what);
+        rig.reset_engine();
+        max_ftp_transnum = r.max_lines;
+        std::remove((rig.proc + "/COMMANDS.LOG").c_str());
+        std::vector<TlmQueueRecord *> entries;
+        for (size_t i = 0; i < r.queue.size(); i++) {
+            const std::string &name = r.queue[i];
+            uint32_t uid = 0x900 + static_cast<uint32_t>(i);
+            if (name == "PUT") {
+                entries.push_back(rig.queue(uid, "MYHOST", "/mnt/data/up.dat", "SWR001D001", "/PROC/PUT/UP.DAT"));
+                continue;
+            }
+            std::string have = rig.proc + "/FILES/" + name;
+            if (std::find(r.missing.begin(), r.missing.end(), name) == r.missing.end())
+                std::ofstream(have, std::ios::binary | std::ios::trunc) << "data of " << name;
+            else
+                std::remove(have.c_str());
+            std::string dst = "/mnt/data/back/" + name;
+            entries.push_back(rig.queue(uid, "SWR001D001", name.c_str(), "MYHOST", dst.c_str()));
+        }
+        exec_ktrvqe_transfer(&gp->child[CHILD_KTR1], entries[0], &ftpinfo);
+        std::string want_file;
+        for (size_t i = 0; i < r.lines; i++)
+            want_file += "GET " + r.queue[i] + "\r\n";
+        EXPECT_EQ(testsupport::read_text(rig.proc + "/COMMANDS.LOG"), want_file);
+        std::vector<Note> notes = take_notes();
+        std::vector<uint32_t> waiting;
+        for (size_t i = 0; i < r.queue.size(); i++) {
+            uint32_t uid = 0x900 + static_cast<uint32_t>(i);
+            const Note *fin = final_of(notes, uid);
+            if (i >= r.lines) {
+                EXPECT_EQ(fin, nullptr) << r.queue[i] << " waits";
+                waiting.push_back(uid);
+                continue;
+            }
+            ASSERT_NE(fin, nullptr) << r.queue[i];
+            const bool lacking = std::find(r.missing.begin(), r.missing.end(), r.queue[i]) != r.missing.end();
+            EXPECT_EQ(fin->state, lacking ? FILEXFER_ERROR : FILEXFER_END) << r.queue[i];
+            EXPECT_EQ(fin->status, lacking ? TOLM_STAT_ERROR_TRANSFERRESULT : TOLM_STAT_OK) << r.queue[i];
+            if (!lacking) {
+                EXPECT_EQ(rig.rs.root.read("/mnt/data/back/" + r.queue[i]), "data of " + r.queue[i]);
+            }
+        }
+        EXPECT_EQ(queued_in(FILEXFER_WAIT_START), waiting);
+        ktrvqe_ftp_terminate(&ftpinfo);
+        clear_queue();
+    }
+    max_ftp_transnum = saved_max;
+}
+
+// A command or result file still on the processor means it is busy:
+// preparation looks again for the whole busy budget (60 looks once
+// sessions have followed one another), then the waiting transfers on the
+// data network fail with 30, all of them when the frame-memory port is not
+// offered, else only the ordinary ones. A processor that takes its file
+// within the budget gets the transfer.
+TEST(FtpNetns, BusyProcessorIsAskedForTheWholeBudget)
+{
+    if (!inside())
+        return run_inside("FtpNetns.BusyProcessorIsAskedForTheWholeBudget");
+    NetnsRig rig;
+    ASSERT_TRUE(rig.setup());
+    const struct Row {
+        const char *what;
+        const char *left;  // the control file left on the processor
+        bool port_offered; // the frame-memory data port may be used
+        int taken_after;   // looks after which the processor takes it, 0 never
+        std::vector<int> want;  // per queued entry: its final status, -1 still waiting
+    } rows[] = {
+        {"a command file, no frame-memory port", "COMMAND", false, 0, {30, 30, 30}},
+        {"a result file, frame-memory port offered", "RESULT", true, 0, {30, 30, -1}},
+        {"a command file taken after three looks", "COMMAND", false, 3, {0, -1, -1}},
+    };
+    rig.rs.root.write("/mnt/data/up.dat", std::string(10, 'u'));
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.what);
+        rig.reset_engine();
+        // Sessions have followed one another: the budget is 60 looks, 11 s
+        // apart (scaled down here).
+        continuous_xfer_num = 3;
+        fmem_dataportdisable[0] = r.port_offered ? 1 : 0;
+        const std::string left = rig.proc + "/PROC/CTRL/" + r.left;
+        std::ofstream(left, std::ios::binary) << "GET X.DAT\r\n";
+        TlmQueueRecord *first = rig.queue(0xA01, "MYHOST", "/mnt/data/up.dat", "SWR001D001", "/PROC/PUT/UP.DAT");
+        rig.queue(0xA02, "SWR001D001", "G.DAT", "MYHOST", "/mnt/data/back/G.DAT");
+        TlmQueueRecord *fm = rig.queue(0xA03, "MYHOST", "/mnt/data/up.dat", "SWR001D001", "/PROC/PUT/FM.DAT");
+        fm->filetype = FILETYPE_FMDATA;
+        size_t from = server_log_size(rig);
+        std::thread taker;
+        if (r.taken_after > 0)
+            taker = std::thread([&] {
+                wait_until_requests(rig, from, "RETR /PROC/CTRL/" + std::string(r.left),
+                                    static_cast<size_t>(r.taken_after));
+                std::remove(left.c_str());
+            });
+        exec_ktrvqe_transfer(&gp->child[CHILD_KTR1], first, &ftpinfo);
+        if (taker.joinable())
+            taker.join();
+        std::remove(left.c_str());
+        ktrvqe_ftp_terminate(&ftpinfo);
+        std::vector<Note> notes = take_notes();
+        std::vector<uint32_t> waiting;
+        for (size_t i = 0; i < r.want.size(); i++) {
+            uint32_t uid = 0xA01 + static_cast<uint32_t>(i);
+            const Note *fin = final_of(notes, uid);
+            if (r.want[i] < 0) {
+                EXPECT_EQ(fin, nullptr) << "entry " << i << " waits";
+                waiting.push_back(uid);
+                continue;
+            }
+            ASSERT_NE(fin, nullptr) << "entry " << i;
+            EXPECT_EQ(fin->status, r.want[i]) << "entry " << i;
+            EXPECT_EQ(fin->state, r.want[i] ? FILEXFER_ERROR : FILEXFER_END) << "entry " << i;
+        }
+        EXPECT_EQ(queued_in(FILEXFER_WAIT_START), waiting);
+        const std::vector<std::string> seen = server_requests(rig, from);
+        const size_t looks = count_of(seen, "RETR /PROC/CTRL/" + std::string(r.left));
+        if (r.taken_after == 0) {
+            EXPECT_EQ(looks, 60u) << "the whole budget";
+            EXPECT_EQ(count_of(seen, "LOGIN"), 60u);
+        } else {
+            EXPECT_GE(looks, static_cast<size_t>(r.taken_after));
+            EXPECT_LT(looks, 60u);
+        }
+        clear_queue();
+    }
 }

@@ -147,8 +147,13 @@ TEST_F(PictureRequests, PicturesImportAsWrittenOrAreRefusedWithTheirReason)
          3, 0, ""},
         {"full-frame TIFF, one row per strip", INDX_FILE_FMEM_TIF2SFM, "/mnt/data/in/rows.tif",
          still_kit::tiff_bytes(full, row_strips), 3, 0, "/mnt/data/in/one.tif"},
-        {"PNG wider than the largest still", INDX_FILE_FMEM_PNG2SFM, "/mnt/data/in/wide.png",
-         png_of(still_kit::solid(1921, 8, 1, 2, 3, 255), 2), 3, TOLM_STAT_ERROR_ILLEGALFORMAT, ""},
+        {"full-frame PNG", INDX_FILE_FMEM_PNG2SFM, "/mnt/data/in/frame.png",
+         png_of(still_kit::solid(1920, 1080, 1, 2, 3, 255), 2), 3, 0, ""},
+        {"3840 x 2160 PNG: its top-left part", INDX_FILE_FMEM_PNG2SFM, "/mnt/data/in/uhd.png",
+         png_of(still_kit::solid(3840, 2160, 1, 2, 3, 255), 2), 3, 0, "/mnt/data/in/frame.png"},
+        {"PNG wider than the widest row", INDX_FILE_FMEM_PNG2SFM, "/mnt/data/in/wide.png",
+         still_kit::png_claiming_size(png_of(still_kit::solid(1000000, 1, 1, 2, 3, 255), 2), 1000001, 1), 3,
+         TOLM_STAT_ERROR_ILLEGALFORMAT, ""},
         {"57-byte PNG claiming a chunk of 1 GiB", INDX_FILE_FMEM_PNG2SFM, "/mnt/data/in/claim.png", claim, 1,
          TOLM_STAT_ERROR_ILLEGALFORMAT, ""},
     };
@@ -202,23 +207,25 @@ TEST_F(PictureRequests, RefusedPictureKeepsTheStillsItWasToReplace)
     ASSERT_FALSE(key.empty());
     ASSERT_FALSE(packed.empty());
 
-    // A corrupt picture, a picture larger than any still and a compressed
-    // bitmap, each to the same names: refused, and the stills stay.
+    // A corrupt picture, a picture whose compressed pixels fail their own
+    // checksum and a compressed bitmap, each to the same names: refused,
+    // and the stills stay.
     Bytes corrupt = png_of(still_kit::pattern(300, 100, 9), 6);
     corrupt.resize(corrupt.size() / 2);
     root.write("/mnt/data/in/corrupt.png", text_of(corrupt));
-    root.write("/mnt/data/in/huge.png", text_of(png_of(still_kit::solid(1920, 1081, 9, 9, 9, 9), 6)));
+    root.write("/mnt/data/in/adler.png",
+               text_of(still_kit::png_with_bad_zlib_checksum(png_of(still_kit::pattern(300, 100, 10), 6))));
     Bytes rle = still_kit::bmp_bytes(still_kit::pattern(720, 576, 3));
     rle[30] = 4;
     root.write("/mnt/data/in/rle.bmp", text_of(rle));
     import(INDX_FILE_FMEM_PNG2SFM, 0x202, 3,
-           {line("/mnt/data/in/corrupt.png", v, k, 2), line("/mnt/data/in/huge.png", v, k, 2)},
+           {line("/mnt/data/in/corrupt.png", v, k, 2), line("/mnt/data/in/adler.png", v, k, 2)},
            {TOLM_STAT_ERROR_ILLEGALFORMAT, TOLM_STAT_ERROR_ILLEGALFORMAT});
     import(INDX_FILE_FMEM_BMP2SFM, 0x203, 5, {line("/mnt/data/in/rle.bmp", v, k, 2)}, {TOLM_STAT_ERROR_ILLEGALFORMAT});
     import(INDX_FILE_FMEM_PNG2SFM_COMPRESS, 0x204, 6, {line("/mnt/data/in/corrupt.png", c, "NULL", 2)},
            {TOLM_STAT_ERROR_ILLEGALFORMAT});
     EXPECT_TRUE(printed("ERROR : Illegal format /mnt/data/in/corrupt.png\n"));
-    EXPECT_TRUE(printed("ERROR : Illegal format /mnt/data/in/huge.png\n"));
+    EXPECT_TRUE(printed("ERROR : Illegal format /mnt/data/in/adler.png\n"));
     EXPECT_TRUE(printed("ERROR : Illegal format /mnt/data/in/rle.bmp\n"));
     EXPECT_TRUE(root.read(v) == video);
     EXPECT_TRUE(root.read(k) == key);

@@ -1,4 +1,5 @@
 // PNG import and export.
+#include "tests/tolm/support/alloc_watch.h"
 #include "tests/tolm/support/still_kit.h"
 #include "tolm/still/still.h"
 #include "tolm/still/still_png.h"
@@ -9,19 +10,6 @@
 #include <utility>
 #include <zlib.h>
 #include <gtest/gtest.h>
-
-// Under AddressSanitizer its allocation hook shows the largest allocation.
-#if defined(__SANITIZE_ADDRESS__)
-#define PANEL_ALLOCATION_HOOK 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PANEL_ALLOCATION_HOOK 1
-#endif
-#endif
-#ifdef PANEL_ALLOCATION_HOOK
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void *, size_t),
-                                                         void (*free_hook)(const volatile void *));
-#endif
 
 using namespace still_kit;
 
@@ -193,24 +181,35 @@ TEST(StillPng, ImportFaults)
 
 TEST(StillPng, AbsurdSizeIsRefusedBeforeAllocating)
 {
-    // A header that claims 100000 x 100000 pixels in a tiny file.
-    TmpDir d;
-    write_png(d.at("in.png"), solid(4, 4, 0, 0, 0, 0), 2, 8);
-    Bytes b = read_file(d.at("in.png"));
-    const uint8_t big[8] = {0x00, 0x01, 0x86, 0xA0, 0x00, 0x01, 0x86, 0xA0};
-    std::copy(big, big + 8, b.begin() + 16);
-    // fix the IHDR CRC so that the size itself is what is refused
-    uint32_t crc = (uint32_t)crc32(0, b.data() + 12, 17);
-    for (int i = 0; i < 4; i++)
-        b[29 + (size_t)i] = (uint8_t)(crc >> (24 - 8 * i));
-    write_file(d.at("in.png"), b);
-    FILE *f = fopen(d.at("in.png").c_str(), "rb");
-    StillBuf rgb, alpha;
-    uint32_t h, w;
-    int ct;
-    EXPECT_EQ(readPNG(f, &rgb, &alpha, &h, &w, &ct), -1);
-    fclose(f);
-    EXPECT_EQ(png_import(d, 1, 0, 0, false), -3);
+    // Headers that claim far more pixels than a tiny file can carry, among
+    // them sizes within every limit the import sets: each is refused before
+    // anything of the picture's or a still's size is allocated.
+    const struct {
+        uint32_t w, h;
+        int colour_type, bit_depth;
+    } claims[] = {
+        {100000, 100000, 2, 8},  {1000000, 0x7FFFFFFF, 6, 16}, {1, 0x7FFFFFFF, 0, 1},
+        {1000000, 1, 6, 16},     {3840, 2160, 2, 8},
+    };
+    for (const auto &c : claims) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        TmpDir d;
+        write_png(d.at("in.png"), solid(4, 4, 0, 0, 0, 0), c.colour_type, c.bit_depth);
+        write_file(d.at("in.png"), png_claiming_size(read_file(d.at("in.png")), c.w, c.h));
+        FILE *f = fopen(d.at("in.png").c_str(), "rb");
+        StillBuf rgb, alpha;
+        uint32_t h, w;
+        int ct;
+        EXPECT_EQ(readPNG(f, &rgb, &alpha, &h, &w, &ct), -1);
+        fclose(f);
+        int rc = 0;
+        const alloc_watch::Allocations seen = alloc_watch::watch([&] { rc = png_import(d, 3, 0, 0, true); });
+        EXPECT_EQ(rc, -3);
+        if (alloc_watch::available()) {
+            EXPECT_LT(seen.largest, (size_t)1 << 20);
+        }
+        EXPECT_FALSE(exists(d.at(kV)));
+    }
 }
 
 TEST(StillPng, ExportIsAnEightBitRgbPng)
@@ -294,50 +293,23 @@ TEST(StillPng, GammaOfTheFileIsApplied)
 
 namespace {
 
-TEST(StillPng, PicturesBeyondTheLargestStillAreRefused)
+TEST(StillPng, PicturesWiderThanTheWidestRowAreRefused)
 {
-    // 1920 x 1080 is the largest still; a picture of more columns or rows is
-    // refused from its header and leaves the still it would have replaced.
+    // A row of a million pixels is the most held; a wider picture is refused
+    // from its header and leaves the still it would have replaced.
     TmpDir d;
-    write_png(d.at("in.png"), solid(1920, 1080, 200, 10, 10, 255), 2, 8);
+    write_png(d.at("in.png"), solid(1000000, 1, 255, 255, 255, 255), 0, 1);
+    ASSERT_EQ(png_import(d, 3, 0, 999000, true), 3);
+    EXPECT_EQ(still_sample(read_file(d.at(kV)), 0, 0, 999), 940);
+    EXPECT_EQ(still_sample(read_file(d.at(kV)), 0, 0, 1000), 64);
     ASSERT_EQ(png_import(d, 3, 0, 0, false), 3);
-    const Bytes old = read_file(d.at(kV));
-    struct Row {
-        int w, h, colour_type;
-    } rows[] = {{1921, 1080, 2}, {1920, 1081, 6}, {4000, 16, 0}, {16, 3000, 3}};
-    for (const Row &r : rows) {
-        write_png(d.at("in.png"), solid(r.w, r.h, 1, 2, 3, 255), r.colour_type, 8);
-        EXPECT_EQ(png_import(d, 3, 0, 0, true), -3) << r.w << "x" << r.h;
-        EXPECT_TRUE(read_file(d.at(kV)) == old) << r.w << "x" << r.h;
-        EXPECT_FALSE(exists(d.at(kK)));
-    }
+    const Bytes wide_ok = read_file(d.at(kV));
+    // libpng writes no wider picture: the same file claiming one pixel more.
+    write_file(d.at("in.png"), png_claiming_size(read_file(d.at("in.png")), 1000001, 1));
+    EXPECT_EQ(png_import(d, 3, 0, 0, true), -3);
+    EXPECT_TRUE(read_file(d.at(kV)) == wide_ok);
+    EXPECT_FALSE(exists(d.at(kK)));
 }
-
-#ifdef PANEL_ALLOCATION_HOOK
-// The largest single allocation the process makes while a flag is set.
-bool g_watching = false;
-size_t g_largest = 0;
-
-void on_malloc(const volatile void *, size_t size)
-{
-    if (g_watching && size > g_largest)
-        g_largest = size;
-}
-
-void on_free(const volatile void *) {}
-
-// The largest allocation made by fn, or SIZE_MAX when it cannot be seen.
-template <typename F>
-size_t largest_allocation(F fn)
-{
-    static const bool installed = __sanitizer_install_malloc_and_free_hooks(on_malloc, on_free) != 0;
-    g_largest = 0;
-    g_watching = installed;
-    fn();
-    g_watching = false;
-    return installed ? g_largest : SIZE_MAX;
-}
-#endif
 
 // A small file whose chunk claims a length of 0x3FFFFFFF (the 57-byte
 // picture: signature, header, then a chunk of that claimed length and 16
@@ -357,18 +329,15 @@ TEST_P(StillPngClaimedChunk, CostsLittle)
     b.insert(b.end(), text, text + 16);
     ASSERT_EQ(b.size(), 57u);
     write_file(d.at("in.png"), b);
-#ifdef PANEL_ALLOCATION_HOOK
     int rc = 0;
-    size_t largest = largest_allocation([&] { rc = png_import(d, 1, 0, 0, true); });
+    const alloc_watch::Allocations seen = alloc_watch::watch([&] { rc = png_import(d, 1, 0, 0, true); });
     EXPECT_EQ(rc, -3);
-    if (largest == SIZE_MAX)
-        GTEST_SKIP() << "allocations cannot be watched here";
-    // The picture's own buffers and libpng's are far below a megabyte for
-    // a 16 x 16 picture; the still body is frame-sized (about 1 MB here).
-    EXPECT_LT(largest, (size_t)4 << 20) << GetParam();
-#else
-    EXPECT_EQ(png_import(d, 1, 0, 0, true), -3);
-#endif
+    if (alloc_watch::available()) {
+        // The picture's own buffers and libpng's are far below a megabyte
+        // for a 16 x 16 picture; the still body is frame-sized (about 1 MB
+        // here).
+        EXPECT_LT(seen.largest, (size_t)4 << 20) << GetParam();
+    }
     EXPECT_FALSE(exists(d.at(kV)));
     EXPECT_FALSE(exists(d.at(kK)));
 }
@@ -413,38 +382,22 @@ TEST(StillPng, LargeAncillaryChunksLeaveThePicture)
     }
 }
 
-// The pixel data is taken on the strength of the chunks' CRC-32: a zlib
-// checksum that does not match costs nothing and the picture comes whole;
-// a changed byte that a chunk's CRC-32 shows is refused.
+// Both checksums guard the pixel data: the zlib stream's own checksum and
+// every chunk's CRC-32. A picture that fails either is refused and leaves
+// the still as it was.
 TEST(StillPng, ChunkChecksumsGuardThePixelData)
 {
     TmpDir d;
     const auto [plain, ref] = imported_pattern(d, 5, 0, 0);
     ASSERT_FALSE(ref.empty());
-    // The last IDAT chunk: its data ends with the zlib stream's checksum.
-    size_t at = 8, last_idat = 0;
-    while (at + 12 <= plain.size()) {
-        const uint32_t len = be32(plain, at);
-        if (std::equal(plain.begin() + (long)at + 4, plain.begin() + (long)at + 8, "IDAT"))
-            last_idat = at;
-        at += 12 + len;
-    }
-    ASSERT_GT(last_idat, 0u);
-    const uint32_t len = be32(plain, last_idat);
-    ASSERT_GE(len, 4u);
-    auto with_crc = [&](Bytes b) {
-        const uLong c = crc32(0, b.data() + last_idat + 4, (uInt)len + 4);
-        for (int i = 0; i < 4; i++)
-            b[last_idat + 8 + len + (size_t)i] = (uint8_t)(c >> (24 - 8 * i));
-        return b;
-    };
-    Bytes adler = plain;
-    adler[last_idat + 8 + len - 1] ^= 0x5A;
-    write_file(d.at("in.png"), with_crc(adler));
-    ASSERT_EQ(png_import(d, 1, 0, 0, false), 1);
-    EXPECT_TRUE(read_file(d.at(kV)) == ref);
-    // The same byte changed without a CRC to match.
+    const Bytes adler = png_with_bad_zlib_checksum(plain);
     write_file(d.at("in.png"), adler);
+    EXPECT_EQ(png_import(d, 1, 0, 0, false), -3);
+    EXPECT_TRUE(read_file(d.at(kV)) == ref);
+    // A changed byte without a CRC-32 to match.
+    Bytes changed = plain;
+    changed[png_last_idat(plain) + 8] ^= 0x01;
+    write_file(d.at("in.png"), changed);
     EXPECT_EQ(png_import(d, 1, 0, 0, false), -3);
     EXPECT_TRUE(read_file(d.at(kV)) == ref);
 }

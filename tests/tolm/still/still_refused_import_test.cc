@@ -95,9 +95,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedRow{"PNG cut short", "png", png2sfm, [](const TmpDir &d) { return png_of(d, first_pic()); },
                    [](const TmpDir &d) { return cut_half(png_of(d, second_pic())); }, false, -3},
-        RefusedRow{"PNG beyond the largest still", "png", png2sfm,
+        RefusedRow{"PNG wider than the widest row", "png", png2sfm,
                    [](const TmpDir &d) { return png_of(d, first_pic()); },
-                   [](const TmpDir &d) { return png_of(d, solid(1921, 4, 1, 2, 3, 4)); }, false, -3},
+                   [](const TmpDir &d) {
+                       return png_claiming_size(png_of(d, solid(1000000, 1, 1, 2, 3, 4)), 1000001, 1);
+                   },
+                   false, -3},
+        RefusedRow{"PNG whose compressed pixels fail their own checksum", "png", png2sfm,
+                   [](const TmpDir &d) { return png_of(d, first_pic()); },
+                   [](const TmpDir &d) { return png_with_bad_zlib_checksum(png_of(d, second_pic())); }, false, -3},
         RefusedRow{"PNG whose key still cannot be written", "png", png2sfm,
                    [](const TmpDir &d) { return png_of(d, first_pic()); },
                    [](const TmpDir &d) { return png_of(d, second_pic()); }, true, -5},

@@ -10,7 +10,8 @@
 #
 # An uploaded command file is taken at once: each "GET <path>" line copies
 # FILES/<path> to PROC/GET/<path> and adds a result line "<path>:OK:GET"
-# ("<path>:NG:NO FILE" when it is missing). Every file uploaded into PROC/PUT
+# ("<path>:NG:NO FILE" when it is missing); the command files taken are kept,
+# one after the other, in COMMANDS.LOG. Every file uploaded into PROC/PUT
 # adds "<path>:OK:PUT", or "<path>:NG:<detail>" when FILES/NG.<name> holds
 # that detail. Reading a file whose name holds "DROP" stops the whole server
 # after part of it has been sent.
@@ -58,19 +59,23 @@ class ProcHandler(handlers.FTPHandler):
         if rel == "PROC/CTRL/COMMAND":
             lines = []
             with open(file, "rb") as f:
-                for raw in f.read().decode().splitlines():
-                    if not raw.startswith("GET "):
-                        continue
-                    path = raw[4:].strip()
-                    src = os.path.join(root, "FILES", path.lstrip("/"))
-                    dst = os.path.join(root, "PROC/GET", path.lstrip("/"))
-                    if os.path.isfile(src):
-                        os.makedirs(os.path.dirname(dst), exist_ok=True)
-                        with open(src, "rb") as s, open(dst, "wb") as d:
-                            d.write(s.read())
-                        lines.append(path + ":OK:GET")
-                    else:
-                        lines.append(path + ":NG:NO FILE")
+                command = f.read()
+            # Every command file taken, kept for the tests, one after the other.
+            with open(os.path.join(root, "COMMANDS.LOG"), "ab") as log:
+                log.write(command)
+            for raw in command.decode().splitlines():
+                if not raw.startswith("GET "):
+                    continue
+                path = raw[4:].strip()
+                src = os.path.join(root, "FILES", path.lstrip("/"))
+                dst = os.path.join(root, "PROC/GET", path.lstrip("/"))
+                if os.path.isfile(src):
+                    os.makedirs(os.path.dirname(dst), exist_ok=True)
+                    with open(src, "rb") as s, open(dst, "wb") as d:
+                        d.write(s.read())
+                    lines.append(path + ":OK:GET")
+                else:
+                    lines.append(path + ":NG:NO FILE")
             for l in lines:
                 add_result(l)
         elif rel.startswith("PROC/PUT/"):

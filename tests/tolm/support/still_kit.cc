@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <png.h>
 #include <stdexcept>
 #include <zlib.h>
@@ -317,7 +318,7 @@ Bytes tiff_bytes(const Pic &p, const TiffOpts &o)
 }
 
 void write_png(const std::string &path, const Pic &p, int colour_type, int bit_depth,
-               bool palette_trns)
+               bool palette_trns, bool interlaced)
 {
     FILE *f = fopen(path.c_str(), "wb");
     if (!f)
@@ -330,16 +331,24 @@ void write_png(const std::string &path, const Pic &p, int colour_type, int bit_d
         throw std::runtime_error("png write");
     }
     png_init_io(png, f);
+    // Pictures as tall as the format allows; the quickest compression, as
+    // the test pictures are large.
+    png_set_user_limits(png, 0x7FFFFFFF, 0x7FFFFFFF);
+    png_set_compression_level(png, 1);
     png_set_IHDR(png, info, (png_uint_32)p.w, (png_uint_32)p.h, bit_depth, colour_type,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     // Palette pictures: a palette of the distinct colours (at most 256).
     std::vector<std::array<uint8_t, 4>> pal;
+    std::map<uint32_t, uint8_t> index_of;  // RGBA as one number to its palette index
+    const auto rgba_key = [](const uint8_t *s) {
+        return (uint32_t)s[0] << 24 | (uint32_t)s[1] << 16 | (uint32_t)s[2] << 8 | s[3];
+    };
     if (colour_type == PNG_COLOR_TYPE_PALETTE) {
         for (size_t i = 0; i < (size_t)p.w * p.h; i++) {
-            std::array<uint8_t, 4> c = {p.rgba[4 * i], p.rgba[4 * i + 1], p.rgba[4 * i + 2],
-                                        p.rgba[4 * i + 3]};
-            if (std::find(pal.begin(), pal.end(), c) == pal.end())
-                pal.push_back(c);
+            const uint8_t *s = p.rgba.data() + 4 * i;
+            if (index_of.emplace(rgba_key(s), (uint8_t)pal.size()).second)
+                pal.push_back({s[0], s[1], s[2], s[3]});
         }
         std::vector<png_color> pc;
         std::vector<png_byte> tr;
@@ -355,16 +364,17 @@ void write_png(const std::string &path, const Pic &p, int colour_type, int bit_d
     int channels = colour_type == 0 ? 1 : colour_type == 2 ? 3 : colour_type == 3 ? 1
                  : colour_type == 4 ? 2 : 4;
     size_t bps = bit_depth == 16 ? 2 : 1;
-    Bytes row((size_t)p.w * (size_t)channels * bps + 8, 0);
+    // All rows first: an interlaced picture is written in seven passes over them.
+    const size_t row_bytes = (size_t)p.w * (size_t)channels * bps + 8;
+    Bytes rows((size_t)p.h * row_bytes, 0);
     for (int y = 0; y < p.h; y++) {
-        std::fill(row.begin(), row.end(), 0);
+        uint8_t *row = rows.data() + (size_t)y * row_bytes;
         for (int x = 0; x < p.w; x++) {
             const uint8_t *s = p.px(x, y);
             uint8_t v[4];
             int nv = 0;
             if (colour_type == 3) {
-                std::array<uint8_t, 4> c = {s[0], s[1], s[2], s[3]};
-                v[0] = (uint8_t)(std::find(pal.begin(), pal.end(), c) - pal.begin());
+                v[0] = index_of[rgba_key(s)];
                 nv = 1;
             } else if (colour_type == 0 || colour_type == 4) {
                 v[0] = s[0];
@@ -389,8 +399,11 @@ void write_png(const std::string &path, const Pic &p, int colour_type, int bit_d
                 }
             }
         }
-        png_write_row(png, row.data());
     }
+    const int passes = interlaced ? png_set_interlace_handling(png) : 1;
+    for (int pass = 0; pass < passes; pass++)
+        for (int y = 0; y < p.h; y++)
+            png_write_row(png, rows.data() + (size_t)y * row_bytes);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     fclose(f);
@@ -409,6 +422,45 @@ Bytes png_chunk(const char *type, const Bytes &data)
     for (int i = 0; i < 4; i++)
         c.push_back((uint8_t)(crc >> (24 - 8 * i)));
     return c;
+}
+
+Bytes png_claiming_size(Bytes png, uint32_t w, uint32_t h)
+{
+    for (int i = 0; i < 4; i++) {
+        png[16 + (size_t)i] = (uint8_t)(w >> (24 - 8 * i));
+        png[20 + (size_t)i] = (uint8_t)(h >> (24 - 8 * i));
+    }
+    const uint32_t crc = (uint32_t)crc32(0, png.data() + 12, 17);
+    for (int i = 0; i < 4; i++)
+        png[29 + (size_t)i] = (uint8_t)(crc >> (24 - 8 * i));
+    return png;
+}
+
+size_t png_last_idat(const Bytes &png)
+{
+    size_t at = 8, last = 0;
+    while (at + 12 <= png.size()) {
+        const uint32_t len = be32(png, at);
+        if (std::equal(png.begin() + (long)at + 4, png.begin() + (long)at + 8, "IDAT"))
+            last = at;
+        if (len > png.size() - at - 12)
+            break;
+        at += 12 + len;
+    }
+    return last;
+}
+
+Bytes png_with_bad_zlib_checksum(Bytes png)
+{
+    const size_t at = png_last_idat(png);
+    const uint32_t len = at ? be32(png, at) : 0;
+    if (len < 4)
+        throw std::runtime_error("png without a zlib checksum");
+    png[at + 8 + len - 1] ^= 0x5A;
+    const uLong c = crc32(0, png.data() + at + 4, (uInt)len + 4);
+    for (int i = 0; i < 4; i++)
+        png[at + 8 + len + (size_t)i] = (uint8_t)(c >> (24 - 8 * i));
+    return png;
 }
 
 Bytes png_after_ihdr(const Bytes &png, const Bytes &extra)

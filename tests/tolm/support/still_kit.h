@@ -63,14 +63,23 @@ struct TiffOpts {
     int planar = 0;  // PlanarConfiguration: 0 no tag, 1 pixel by pixel, 2 one strip per colour plane
 };
 Bytes tiff_bytes(const Pic &p, const TiffOpts &o);
-// colour_type: 0 grey, 2 RGB, 3 palette, 4 grey+alpha, 6 RGBA; bit_depth 8 or 16 (1 for grey).
+// colour_type: 0 grey, 2 RGB, 3 palette, 4 grey+alpha, 6 RGBA; bit_depth 8 or 16 (1 for grey);
+// interlaced: stored in the seven passes of the interlaced layout.
 void write_png(const std::string &path, const Pic &p, int colour_type, int bit_depth,
-               bool palette_trns = false);
+               bool palette_trns = false, bool interlaced = false);
 
 // A PNG chunk of the given four-letter type and data, with its checksum.
 Bytes png_chunk(const char *type, const Bytes &data);
 // The PNG with extra bytes (chunks) put right behind its IHDR chunk.
 Bytes png_after_ihdr(const Bytes &png, const Bytes &extra);
+// The PNG with the width and height its header claims changed (and the
+// header's CRC-32 made to match), the rest as it was.
+Bytes png_claiming_size(Bytes png, uint32_t w, uint32_t h);
+// Offset of the PNG's last IDAT chunk (of its length field), 0 when none.
+size_t png_last_idat(const Bytes &png);
+// The PNG with the last byte of its zlib stream's checksum changed and the
+// chunk's CRC-32 made to match, so that only the zlib checksum fails.
+Bytes png_with_bad_zlib_checksum(Bytes png);
 
 // A still's sample (plane 0 luma, 1 chroma) at frame line, position x.
 int still_sample(const Bytes &still, int plane, int line, int x);
