@@ -136,13 +136,15 @@ void choose(int row)
     misc_safetitle_buttondisp();
 }
 
-// The List line of one output: exactly eight fields.
+// The List line of one output: the number, the name, and the slots of its
+// markers, the sixth of which (the eighth field) is the cross. The daemon
+// sends ten fields; a line of fewer than eight is refused.
 int list_line(const char *value)
 {
     char work[512];
     ktr_strncpy(work, value, sizeof work);
-    char *f[9];
-    if (SplitVars(work, f, 9) != 8)
+    char *f[16];
+    if (SplitVars(work, f, 16) < 8)
         return -1;
     char *end = nullptr;
     long n = std::strtol(f[0], &end, 10);

@@ -1450,19 +1450,33 @@ int format2_execute_send_fc()
 
 // ================================================================= Aspect
 
-// Two channels: the VQE's own dual-link flag, the 1080P 3G system, or a
-// VQE of model 32. A channel the pages hide counts for nothing in the
-// overall aspect and the marks.
-int aspect_vqe_two_channel(const char *name)
+// This panel's VQE of that name, or null.
+static const DevRecord *aspect_my_vqe(const char *name)
+{
+    for (int i = 0; i < SYS_MyVqeMax && i < 8; i++)
+        if (DEV_MyVqe[i] && eq(DEV_MyVqe[i]->name, name))
+            return DEV_MyVqe[i];
+    return nullptr;
+}
+
+// CH3 and CH4 count for nothing in the overall aspect and the marks only on
+// the 1080P 3G system and on a VQE of model 32.
+int aspect_vqe_two_channel_counted(const char *name)
 {
     if (is1080P_3G())
         return 1;
-    for (int i = 0; i < SYS_MyVqeMax && i < 8; i++) {
-        const DevRecord *v = DEV_MyVqe[i];
-        if (v && eq(v->name, name))
-            return (v->model == 32 || v->funclist[129]) ? 1 : 0;
-    }
-    return 0;
+    const DevRecord *v = aspect_my_vqe(name);
+    return v && v->model == 32 ? 1 : 0;
+}
+
+// The pages show and edit only CH1 and CH2 also on a VQE whose own
+// dual-link flag is set.
+int aspect_vqe_two_channel(const char *name)
+{
+    if (aspect_vqe_two_channel_counted(name))
+        return 1;
+    const DevRecord *v = aspect_my_vqe(name);
+    return v && v->funclist[129] ? 1 : 0;
 }
 
 void aline_create()
@@ -1506,7 +1520,7 @@ void aline_aspect_complete()
                 const int v = vqeaspect_row(name);
                 if (v < 0)
                     continue;
-                const int last = aspect_vqe_two_channel(name) ? 1 : 3;
+                const int last = aspect_vqe_two_channel_counted(name) ? 1 : 3;
                 for (int c = 1; c <= last; c++)
                     independ = independ || !eq(vq[v].ch[c], vq[v].ch[0]);
             }
@@ -1580,7 +1594,7 @@ int vqeaspect_diff()
     VqeAspect_Chg = 0;
     std::memset(VqeAspectStat, 0, sizeof VqeAspectStat);
     for (int r = 0; r < VqeAspectMax; r++) {
-        const int n = aspect_vqe_two_channel(VqeAspect[r].name) ? 2 : 4;
+        const int n = aspect_vqe_two_channel_counted(VqeAspect[r].name) ? 2 : 4;
         for (int k = 0; k < n; k++)
             if (!eq(VqeAspect[r].ch[k], VqeAspect_tly[r].ch[k])) {
                 VqeAspectStat[r][k + 1] = 3;

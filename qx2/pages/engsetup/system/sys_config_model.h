@@ -176,8 +176,12 @@ extern int ALine_Chg, SwrAspect_Chg, VqeAspect_Chg;
 // field 1-5, list 4 by channel 1-4.
 extern int ALineStat[4][6], SwrAspectStat[4][6], VqeAspectStat[8][5];
 
-// A VQE row that shows and edits only CH1 and CH2.
+// A VQE row that shows and edits only CH1 and CH2 (model 32, 1080P 3G, or
+// the VQE's own dual-link flag).
 int aspect_vqe_two_channel(const char *name);
+// A VQE row whose CH3 and CH4 count for nothing in the overall aspect and
+// the marks (model 32 or 1080P 3G only).
+int aspect_vqe_two_channel_counted(const char *name);
 void aline_create();
 void swraspect_create();
 void vqeaspect_create();

@@ -207,6 +207,46 @@ TEST_F(MiscSafeTitlePage, DualLinkNamesAndLinkB)
     EXPECT_EQ(misc_safetitle_tally((kSetup + "List").c_str(), "60,Name,a,b,c,d,e,f"), -1);
 }
 
+// The daemon's List line: number, name, box 1 aspect and size, box 2
+// aspect, size and luminance, cross, grid aspect and size. The name and the
+// cross (the eighth field) are taken from it; the slots after them are
+// passed over.
+TEST_F(MiscSafeTitlePage, DaemonListLinesNameTheOutputs)
+{
+    SYS_RefSwrType = 128;
+    open_page();
+    struct Line {
+        const char *value;
+        int output;
+        const char *name, *cross;
+    } lines[] = {
+        {"1,AUX1,16:9,80.00,4:3,90.00,50.00,true,16:9,100.00", 1, "AUX1", "true"},
+        {"2,M/E-1 Out 3,--,--,--,--,--,false,--,--", 2, "M/E-1 Out 3", "false"},
+        {"48,Frame Memory 8,14:9,85.00,16:9,80.00,10.00,true,4:3,90.00", 48, "Frame Memory 8", "true"},
+        // the line of exactly eight fields still reads
+        {"7,PST,a,b,c,d,e,true", 7, "PST", "true"},
+    };
+    for (const Line &l : lines) {
+        EXPECT_EQ(misc_safetitle_tally((kSetup + "List").c_str(), l.value), 0) << l.value;
+        EXPECT_STREQ(MisSafStatus[l.output - 1][1], l.name) << l.value;
+        EXPECT_STREQ(MisSafStatus[l.output - 1][5], l.cross) << l.value;
+        EXPECT_STREQ(LS_GetData(1, 1, l.output - 1), l.name) << l.value;
+    }
+    // The cross of the list joins the summary once the setup enable is told.
+    notify(kSetup + "1@Box1#false");
+    notify(kSetup + "1@Box2#false");
+    notify(kSetup + "1@Grid#false");
+    notify(kSetup + "1@Safe Title#true");
+    EXPECT_STREQ(LS_GetData(1, 2, 0), "Cross");
+    // Fewer than eight fields, or an output outside 1..48: refused, and the
+    // row keeps its name.
+    EXPECT_EQ(misc_safetitle_tally((kSetup + "List").c_str(), "2,Other,a,b,c,d,e"), -1);
+    EXPECT_EQ(misc_safetitle_tally((kSetup + "List").c_str(), "49,Other,a,b,c,d,e,true,f,g"), -1);
+    EXPECT_EQ(misc_safetitle_tally((kSetup + "List").c_str(), "0,Other,a,b,c,d,e,true,f,g"), -1);
+    EXPECT_EQ(misc_safetitle_tally((kSetup + "List").c_str(), "x,Other,a,b,c,d,e,true,f,g"), -1);
+    EXPECT_STREQ(MisSafStatus[1][1], "M/E-1 Out 3");
+}
+
 TEST_F(MiscSafeTitlePage, ThreeDimensionalPairsCountEvenOutputs)
 {
     SYS_3DMode = 1;

@@ -192,12 +192,8 @@ int ktr_enc_vqel_extprockey(ClientCmdData_t *record, CmdData **list)
     msg[KTR_POS_EA] = KTR_EA_VQELINK;
     msg[KTR_POS_CMD2] = record->ea;
     if (leaf_is_write_verb(cmdid)) {
-        // The key is made the external processed key of its bank; any other
-        // text (even "false") would name this key too and is refused.
-        if (strcmp(record->value, "true") != 0 || record->keyid > 3) {
-            Log_Output(3, LOGMOD_KEY_VQEL, "%s: could not found [%.64s].", name, record->value);
-            return leaf_finish(name, LOGMOD_KEY_VQEL, record, list, -1);
-        }
+        // The item holds the number of the bank's external processed key and
+        // has no code for none: a write of any text names this key.
         leaf_append(node, &record->keyid, 1);
         msg[KTR_POS_CMD1] |= KTR_WRITE;
     } else if (cmdid == CMDID_ASSIGN) {

@@ -15,6 +15,7 @@
 #include "varnix/menutree/switcher/roots/oproots.h"
 #include "varnix/menutree/swr_frame.h"
 #include "varnix/menutree/tree_rows.h"
+#include "varnix/menutree/vqe/vqe_std.h"
 
 namespace {
 
@@ -119,7 +120,6 @@ namespace {
 
 constexpr uint32_t arg1(uint32_t n) { return commondata(CD_NUMARG1, n); }
 
-
 } // namespace
 
 static const CmdString_t MiscV01H01C01_tbl[] = {
@@ -131,16 +131,24 @@ static const CmdString_t MiscV01H01C01_tbl[] = {
     KTR_ROW_END,
 };
 
-// The GPI and Editor enables of an effects processor; no command is known
-// for them yet.
-static const CmdString_t MiscV01H01C0201_tbl[] = {KTR_ROW_END};
+// The GPI and Editor enables of an effects processor: its items 02/0002
+// (GPI Enable) and 02/0000 (Editor Enable), "Disable" 0 and "Enable" 1, the
+// same as the effects processor's own setup rows.
+static const CmdString_t MiscV01H01C0201_tbl[] = {
+    ktr_row_leaf("GPI", 0, 0x02, 0x0002, vqe_enc_byte_std_with_cm01, vqe_dec_byte_std_noconv_cm),
+    ktr_row_leaf("Editor", 0, 0x02, 0x0000, vqe_enc_byte_std_with_cm01, vqe_dec_byte_std_noconv_cm),
+    KTR_ROW_END,
+};
 
-// VQE1-VQE4: num_arg1 names the effects processor's host.
+// VQE1-VQE4 as the effects processor's setup rows name them: num_arg1 3-6,
+// channel mask 0x01, the processor pair of the setup target and the
+// processor of the pair chosen by the command.
+constexpr uint32_t kVqeRowFlags = 0x61000000u;
 static const CmdString_t MiscV01H01C02_tbl[] = {
-    ktr_row_node("VQE1", arg1(3), MiscV01H01C0201_tbl),
-    ktr_row_node("VQE2", arg1(4), MiscV01H01C0201_tbl),
-    ktr_row_node("VQE3", arg1(5), MiscV01H01C0201_tbl),
-    ktr_row_node("VQE4", arg1(6), MiscV01H01C0201_tbl),
+    ktr_row_node("VQE1", commondata(CD_NUMARG1, 3, kVqeRowFlags), MiscV01H01C0201_tbl),
+    ktr_row_node("VQE2", commondata(CD_NUMARG1, 4, kVqeRowFlags), MiscV01H01C0201_tbl),
+    ktr_row_node("VQE3", commondata(CD_NUMARG1, 5, kVqeRowFlags), MiscV01H01C0201_tbl),
+    ktr_row_node("VQE4", commondata(CD_NUMARG1, 6, kVqeRowFlags), MiscV01H01C0201_tbl),
     KTR_ROW_END,
 };
 

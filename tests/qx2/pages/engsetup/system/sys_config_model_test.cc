@@ -672,29 +672,40 @@ TEST_F(AspectModel, OneMeOffMakesTheSwitcherIndependent)
     EXPECT_EQ(ALine_Chg + SwrAspect_Chg + VqeAspect_Chg, 0);
 }
 
-TEST_F(AspectModel, HiddenChannelsOfTwoChannelVqesCountForNothing)
+// CH3 and CH4 count for nothing only on a VQE of model 32; a VQE that is
+// two-channel through its own dual-link flag hides them but counts them.
+TEST_F(AspectModel, HiddenChannelsCountForNothingOnlyOnModel32)
 {
     struct Case {
         const char *what;
-        int model, dual_link, counts;
+        int model, dual_link, p3g, shown_two, counts;
     } cases[] = {
-        {"four-channel", 1, 0, 1},
-        {"model 32", 32, 0, 0},
-        {"dual link", 1, 1, 0},
+        {"four-channel", 1, 0, 0, 0, 1},
+        {"model 32", 32, 0, 0, 1, 0},
+        {"dual link", 1, 1, 0, 1, 1},
+        {"model 32 with dual link", 32, 1, 0, 1, 0},
+        {"1080P 3G", 1, 0, 1, 1, 0},
+        {"four-channel again", 1, 0, 0, 0, 1},
     };
     for (const Case &c : cases) {
         DevRecord *v = vqe("VQE1");
         v->model = c.model;
         v->funclist[129] = c.dual_link;
-        aline_clear_sel();
-        VqeAspectSelect = 0;
-        vqeaspect_ch_sel(2, "4:3");
-        EXPECT_STREQ(ALine[0].aspect, c.counts ? "Independ" : "16:9") << c.what;
-        EXPECT_EQ(VqeAspectStat[0][3], c.counts ? 3 : 0) << c.what;
-        EXPECT_EQ(VqeAspect_Chg, c.counts) << c.what;
-        EXPECT_EQ(aspect_vqe_two_channel("VQE1"), !c.counts) << c.what;
+        DEV_MySwr[0]->funclist[31] = c.p3g;
+        for (int ch : {2, 3}) {
+            aline_clear_sel();
+            VqeAspectSelect = 0;
+            vqeaspect_ch_sel(ch, "4:3");
+            EXPECT_STREQ(ALine[0].aspect, c.counts ? "Independ" : "16:9") << c.what << " CH" << ch + 1;
+            EXPECT_EQ(VqeAspectStat[0][ch + 1], c.counts ? 3 : 0) << c.what << " CH" << ch + 1;
+            EXPECT_EQ(VqeAspect_Chg, c.counts) << c.what << " CH" << ch + 1;
+            EXPECT_EQ(ALine_Chg, c.counts) << c.what << " CH" << ch + 1;
+        }
+        EXPECT_EQ(aspect_vqe_two_channel("VQE1"), c.shown_two) << c.what;
+        EXPECT_EQ(aspect_vqe_two_channel_counted("VQE1"), !c.counts) << c.what;
     }
     // channel 2 always counts
+    vqe("VQE1")->model = 32;
     aline_clear_sel();
     vqeaspect_ch_sel(1, "4:3");
     EXPECT_STREQ(ALine[0].aspect, "Independ");

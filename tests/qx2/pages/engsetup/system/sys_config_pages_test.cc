@@ -442,6 +442,54 @@ TEST_F(FormatPage, AspectPagesShareTheirListsAndSendOnExecute)
                              "put Engineering Setup@System@Format@VQE Aspect#VQE1,16:9,4:3,4:3,4:3"}));
 }
 
+TEST_F(FormatPage, DualLinkVqeHidesItsThirdAndFourthChannelsButCountsThem)
+{
+    // SWR1 has VQE1, four-channel, two-channel on the pages through its own
+    // dual-link flag
+    n(std::string(SC) + "@Switcher Assign", "1,1,0");
+    ASSERT_EQ(SYS_MyVqeMax, 1);
+    std::strcpy(DEV_MySwr[0]->name, "SWR1");
+    std::strcpy(DEV_MyVqe[0]->name, "VQE1");
+    DEV_MyVqe[0]->model = 1;
+    DEV_MyVqe[0]->funclist[129] = 1;
+    ASSERT_EQ(open(0x73130001), 0x73130001u);
+    n("Engineering Setup@System@Format@Switcher Aspect", "SWR1,16:9,16:9,16:9,16:9,16:9");
+    n("Engineering Setup@System@Format@VQE Aspect", "VQE1,16:9,16:9,4:3,16:9");
+    EXPECT_STREQ(LS_GetData(2, 3, 0), "Independ") << "CH3 unlike CH1 counts";
+    EXPECT_STREQ(LS_GetData(4, 3, 0), "--");
+    EXPECT_STREQ(LS_GetData(4, 4, 0), "--");
+    EXPECT_EQ(BT_GetOnOff(35), 1);
+    EXPECT_EQ(input_kit::button_state(54), 1) << "nothing edited yet";
+    lmsg(LMSG_LISTAREASEL, 4);
+    ASSERT_TRUE(follow_page_request());
+    EXPECT_EQ(GL_NowPage, 0x73130003u);
+    EXPECT_EQ(input_kit::button_state(37), 2) << "CH3 hidden on a dual-link VQE";
+    EXPECT_EQ(input_kit::button_state(50), 2) << "CH4 hidden on a dual-link VQE";
+    // The overall 16:9 sets every channel, CH3 and CH4 included: the
+    // hidden CH3 is marked, and Clear and Execute follow.
+    lmsg(LMSG_LISTAREASEL, 2);
+    ASSERT_TRUE(follow_page_request());
+    lmsg(LMSG_BTNSEL, reinterpret_cast<intptr_t>("LOCAL@Aspect@Screen Aspect"), reinterpret_cast<intptr_t>("16:9"));
+    EXPECT_STREQ(VqeAspect[0].ch[2], "16:9");
+    EXPECT_EQ(VqeAspectStat[0][3], 3);
+    EXPECT_EQ(VqeAspectStat[0][4], 0);
+    EXPECT_EQ(input_kit::button_state(53), 0);
+    EXPECT_EQ(input_kit::button_state(54), 0);
+    sent();
+    lmsg(LMSG_BTNSEL, reinterpret_cast<intptr_t>("LOCAL@Aspect@Execute"), reinterpret_cast<intptr_t>("*"));
+    yes();
+    EXPECT_EQ(puts(), (Lines{"put Engineering Setup@System@Format@Switcher Aspect#SWR1,16:9,16:9,16:9,16:9,16:9",
+                             "put Engineering Setup@System@Format@VQE Aspect#VQE1,16:9,16:9,16:9,16:9"}));
+    // The processor's answer clears the marks: 16:9 throughout.
+    n("Engineering Setup@System@Format@VQE Aspect", "VQE1,16:9,16:9,16:9,16:9");
+    EXPECT_STREQ(LS_GetData(2, 3, 0), "16:9");
+    EXPECT_EQ(VqeAspect_Chg + ALine_Chg, 0);
+    EXPECT_EQ(input_kit::button_state(54), 1);
+    // A CH4 reported unlike CH1 makes the switcher Independ as well.
+    n("Engineering Setup@System@Format@VQE Aspect", "VQE1,16:9,16:9,16:9,4:3");
+    EXPECT_STREQ(LS_GetData(2, 3, 0), "Independ") << "CH4 unlike CH1 counts";
+}
+
 } // namespace
 
 namespace {

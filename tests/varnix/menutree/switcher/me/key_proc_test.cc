@@ -69,7 +69,13 @@ const ProcCase kProcCases[] = {
     // External processed key.
     {"ext proc key", {}, CMDID_SET, "M/E-2@Key3@Processed Key@Ext Proc Key#true", 0, {"01 03 04 28 A8 02 02"}},
     {"ext proc key get", {}, CMDID_GET, "M/E-2@Key3@Processed Key@Ext Proc Key", 0, {"01 03 03 28 28 02"}},
-    {"ext proc key false names no key", {}, CMDID_SET, "M/E-2@Key3@Processed Key@Ext Proc Key#false", -1, {}},
+    // The item has no code for none: any text names the key.
+    {"ext proc key false", {}, CMDID_SET, "M/E-2@Key3@Processed Key@Ext Proc Key#false", 0, {"01 03 04 28 A8 02 02"}},
+    {"ext proc key put false", {}, CMDID_PUT, "M/E-1@Key1@Processed Key@Ext Proc Key#false", 0,
+     {"01 03 04 28 A8 01 00"}},
+    {"ext proc key any text", {}, CMDID_SET, "M/E-3@Key4@Processed Key@Ext Proc Key#x", 0, {"01 03 04 28 A8 03 03"}},
+    {"ext proc key assign", {}, CMDID_ASSIGN, "Knob1#M/E-2@Key3@Processed Key@Ext Proc Key", 0, {"01 03 03 28 A8 02"}},
+    {"ext proc key default", {}, CMDID_DEFAULT, "M/E-2@Key3@Processed Key@Ext Proc Key", -1, {}},
     // Allocation status: reads only.
     {"status get", {}, CMDID_GET, "M/E-1@Key1@Processed Key@VQE Status", 0, {"01 03 02 28 20"}},
     {"status set", {}, CMDID_SET, "M/E-1@Key1@Processed Key@VQE Status#1", -1, {}},

@@ -187,7 +187,6 @@ TEST_F(KeysEndToEnd, BadValuesAreRefusedAndNothingIsSent)
         "set M/E-1@Key1@Processed Key@Border/Crop@Crop@All#left",
         "set M/E-1@Key1@Video Process@Video Process@Video Gain#gain",
         "set M/E-1 BOTH@Key1@Video Process@Video Process#On",
-        "set M/E-2@Key3@Processed Key@Ext Proc Key#false",
         "get M/E-1@Key1@Processed Key@VQE Select@VQE3",
         "get M/E-1@Key1@Video Process@Unity",
         "default M/E-1@Key1@Type@Key Fill",
@@ -215,8 +214,7 @@ TEST_F(KeysEndToEnd, BadValuesAreRefusedAndNothingIsSent)
                              "ktr_enc_cleanmode: cannot activate [Clean Mode], Key Type == [0].",
                              "ktr_enc_crop_all: could not convert [-left].",
                              "ktr_enc_videoprocess_an: could not convert [gain].",
-                             "ktr_convert_busbank_info: illegal effect address [0x71], could not convert to busbank.",
-                             "ktr_enc_vqel_extprockey: could not found [false]."})
+                             "ktr_convert_busbank_info: illegal effect address [0x71], could not convert to busbank."})
         EXPECT_NE(l.find(text), std::string::npos) << text;
     EXPECT_TRUE(sync(fd, acc));
 }

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/varnix/support/codec_kit.h"
 #include "tests/varnix/support/nb_kit.h"
 #include "tests/varnix/support/roots_kit.h"
+#include "tests/varnix/support/vqe_kit.h"
+#include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/codecs/pnl_mirror.h"
 #include "varnix/core/sendqueue.h"
 #include "varnix/core/subscription.h"
@@ -470,17 +473,74 @@ TEST_F(Misc, SideFlagsSafeTitleAndEffectsProcessors)
     ASSERT_TRUE(subscribed(s, "Misc@Enable@Side Flags@M/E-1@Util 2"));
     ASSERT_GE(report({0x01, 0x1E, 0x09, 0x02, 0x01}), 0);
     EXPECT_EQ(decode(s), "true");
-    // VQE1-VQE4 name their effects processor; the GPI and Editor rows
-    // below them are not served.
+    // VQE1-VQE4 name their effects processor, each with its GPI and Editor
+    // enables.
     int n = 3;
     for (const char *name : {"VQE1", "VQE2", "VQE3", "VQE4"}) {
         const CmdString_t *row = row_at(std::string("Misc@Enable@Port Enable@VQE@") + name);
         ASSERT_NE(row, nullptr) << name;
         EXPECT_EQ(cd_value(row, CD_NUMARG1), n++) << name;
         ASSERT_NE(row->child, nullptr);
-        EXPECT_EQ(rows_of(row->child), 0);
+        EXPECT_EQ(rows_of(row->child), 2);
     }
     EXPECT_EQ(rows_of(MiscV02_tbl), 49);
+}
+
+// The effects processors' GPI and Editor enables, with four processors in
+// this panel's record, single modes and setup target 1: the processor pair
+// of switcher 1, whose second processor only VQE2 (num_arg1 4) picks.
+class MiscEffectsProcessors : public CleanMirrors {
+protected:
+    void SetUp() override
+    {
+        CleanMirrors::SetUp();
+        codec_kit::panel_record({1, 2, 3, 4}, 2, 0);
+        sys_set_setuptarget(1);
+    }
+    static std::string path(const char *rest) { return std::string("Misc@Enable@Port Enable@VQE@") + rest; }
+};
+
+TEST_F(MiscEffectsProcessors, GpiAndEditorEnables)
+{
+    const PathCase cases[] = {
+        {CMDID_PUT, "Misc@Enable@Port Enable@VQE@VQE1@Editor#Enable", 0, {"03 08 05 01 82 00 00 01"}},
+        {CMDID_PUT, "Misc@Enable@Port Enable@VQE@VQE1@GPI#Enable", 0, {"03 08 05 01 82 00 02 01"}},
+        {CMDID_SET, "Misc@Enable@Port Enable@VQE@VQE2@GPI#Disable", 0, {"04 08 05 01 82 00 02 00"}},
+        {CMDID_PUT, "Misc@Enable@Port Enable@VQE@VQE2@Editor#Disable", 0, {"04 08 05 01 82 00 00 00"}},
+        {CMDID_PUT, "Misc@Enable@Port Enable@VQE@VQE3@Editor#Enable", 0, {"03 08 05 01 82 00 00 01"}},
+        {CMDID_PUT, "Misc@Enable@Port Enable@VQE@VQE4@GPI#Disable", 0, {"03 08 05 01 82 00 02 00"}},
+        {CMDID_READ, "Misc@Enable@Port Enable@VQE@VQE2@Editor", 0, {"04 08 04 01 02 00 00"}},
+        {CMDID_ADD, "Misc@Enable@Port Enable@VQE@VQE1@GPI", 0, {"03 08 04 01 02 00 02"}},
+        // A text neither table holds is refused, and nothing is sent.
+        {CMDID_PUT, "Misc@Enable@Port Enable@VQE@VQE1@GPI#true", -1, {}},
+        {CMDID_PUT, "Misc@Enable@Port Enable@VQE@VQE2@Editor#enable", -1, {}},
+        {CMDID_PUT, "Misc@Enable@Port Enable@VQE@VQE3@Editor#", -1, {}},
+        {CMDID_PUT, "Misc@Enable@Port Enable@VQE@VQE4@GPI#2", -1, {}},
+    };
+    expect_walks(cases);
+}
+
+TEST_F(MiscEffectsProcessors, TheProcessorsValuesAsTexts)
+{
+    struct Case {
+        const char *row;
+        uint8_t host;
+        uint16_t cmd2;
+        uint8_t code;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"VQE1@Editor", HOST_VQE1, 0x0000, 1, "Enable"},
+        {"VQE1@GPI", HOST_VQE1, 0x0002, 0, "Disable"},
+        {"VQE2@GPI", HOST_VQE2, 0x0002, 1, "Enable"},
+        {"VQE2@Editor", HOST_VQE2, 0x0000, 0, "Disable"},
+    };
+    for (const Case &c : cases) {
+        Subscription s;
+        ASSERT_TRUE(subscribed(s, path(c.row))) << c.row;
+        ASSERT_GE(vqe_kit::mirror_write(vqe_kit::vqe_msg(c.host, 0x01, 0x02, c.cmd2, {c.code})), 0) << c.row;
+        EXPECT_EQ(decode(s), c.text) << c.row;
+    }
 }
 
 // ---- Effect and Option@Effect ------------------------------------------------------
