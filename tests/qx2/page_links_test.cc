@@ -184,8 +184,6 @@ const Listed kListedTargets[] = {
     {0x11730000, true, "no Key Priority page in this menu: the Misc tab, the Misc status box and the key pages' "
                        "Key Priority key do nothing"},
     {0x11740000, true, "no Next Key Priority page in this menu: the Misc tab and the Misc status box do nothing"},
-    {0x11760001, true, "the Clip page of a bank's Clip Transition (its clip thumbnails) is not built yet: the Clip "
-                       "key does nothing"},
     {0x22100000, false, "no Color Bkgd page in this menu: the COLOR BKGD key does nothing"},
     {0x33110000, false, "the VQE Status page is not built yet: the STATS key does nothing"},
     {0x61130000, false, "no Key Frame Path page in this menu: the Path tab does nothing"},
@@ -280,12 +278,12 @@ struct Without {
     const char *why;
 };
 const Without kWithout[] = {
-    {0x11760000, OBJ_VF, "the Clip Transition page has its own Transition and Snapshot keys in place of the bank "
-                         "column and the Misc tabs"},
-    {0x11760000, OBJ_HF, "the Clip Transition page has its own Transition and Snapshot keys in place of the bank "
-                         "column and the Misc tabs"},
     {0x11770000, OBJ_ST, "the Snapshot page's bank and register lists stand where the other Misc pages show the "
                          "Misc status boxes"},
+    {0x15710000, OBJ_VF, "the SUB side's Transition page has no bank column yet"},
+    {0x15710000, OBJ_HF, "the SUB side's Transition page has no Misc tabs yet"},
+    {0x15760000, OBJ_VF, "the SUB side's Clip Transition page has no bank column yet"},
+    {0x15760000, OBJ_HF, "the SUB side's Clip Transition page has no Misc tabs yet"},
     {0x15760000, OBJ_ST, "the clip transition's status boxes show the bank's main side only"},
     {0x15770000, OBJ_ST, "the Snapshot page's bank and register lists stand where the other Misc pages show the "
                          "Misc status boxes"},

@@ -24,6 +24,16 @@ const TabDef hf_me_misc[] = {
     {7, "Snapshot", 0x11770000, {}},     {0, nullptr, 0, {}},
 };
 
+// The Misc tabs of a bank's SUB side: each leads to the SUB side's page of
+// its name. The SUB side has no Video Process, Key Priority, Next Key
+// Priority or Key Assign page, so their places stay blank.
+const TabDef hf_me_misc_sub[] = {
+    {1, "Transition", 0x15710000, {}},
+    {6, "Clip\nTransition", 0x15760000, {}},
+    {7, "Snapshot", 0x15770000, {}},
+    {0, nullptr, 0, {}},
+};
+
 #define KA_BT(ID, X, Y, PGM, KEY)                                                                                  \
     {.id = ID, .caption = "Key" #KEY, .group = nullptr, .type = BT_TOGGLE, .x1 = X, .y1 = Y, .x2 = X + 84,            \
      .y2 = Y + 65, .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal,                 \
@@ -47,6 +57,7 @@ int List_redraw = 0, Recall_ME_Conf = 0;
 namespace {
 
 [[maybe_unused]] const int kBarRegistered = HF_RegisterTable("hf_me_misc", hf_me_misc);
+[[maybe_unused]] const int kSubBarRegistered = HF_RegisterTable("hf_me_misc_sub", hf_me_misc_sub);
 
 const char *const set_data[2] = {"Enable", "Disable"};
 const char *const kTakeKey1[3] = {"Sub Clean", "Utility2", "Utility3"};

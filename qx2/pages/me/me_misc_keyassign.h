@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-extern const TabDef hf_me_misc[];
+extern const TabDef hf_me_misc[], hf_me_misc_sub[];
 extern const ButtonDef bt_me_misc_keyassign[];
 extern const PageProcDef pc_me_misc_keyassign;
 

@@ -33,26 +33,24 @@ MeMiscSnapshotView MeMiscSnapshot_View();
 // Label lines of a recall button as drawn: first and second line.
 void MeMiscSnapshot_Label(const char *label, char *line1, char *line2, size_t size);
 
-#define ME_MISC_SNAPSHOT_ROW(pageid, first)                                                                      \
+// The pages carry the bank's side column on its Misc entry and tab 7 of
+// the Misc tabs of the bank's side.
+#define ME_MISC_SNAPSHOT_ROW(pageid, first, vf, hf)                                                              \
     {pageid, {first, "Misc", "Snapshot"},                                                                          \
-     {{OBJ_BA, &base_main, 0}, {OBJ_BT, bt_me_misc_snapshot, 0}, {OBJ_LS, ls_me_misc_snapshot, 0},                \
-      {OBJ_NB, NB_Non, 0}, {OBJ_PC, &pc_me_misc_snapshot, 0}},                                                    \
-     0}
-// The bank pages also carry the bank's side column on its Misc entry and
-// tab 7 of the Misc tabs.
-#define ME_MISC_SNAPSHOT_BANK_ROW(pageid, first, vf)                                                             \
-    {pageid, {first, "Misc", "Snapshot"},                                                                          \
-     {{OBJ_BA, &base_main, 0}, {OBJ_VF, vf, 7}, {OBJ_HF, hf_me_misc, 7}, {OBJ_BT, bt_me_misc_snapshot, 0},        \
+     {{OBJ_BA, &base_main, 0}, {OBJ_VF, vf, 7}, {OBJ_HF, hf, 7}, {OBJ_BT, bt_me_misc_snapshot, 0},                \
       {OBJ_LS, ls_me_misc_snapshot, 0}, {OBJ_NB, NB_Non, 0}, {OBJ_PC, &pc_me_misc_snapshot, 0}},                  \
      0}
 
-inline constexpr PageTable PageRow_MeMiscSnapshotME1 = ME_MISC_SNAPSHOT_BANK_ROW(0x11770000, "M/E-1", vf_me1);
-inline constexpr PageTable PageRow_MeMiscSnapshotME2 = ME_MISC_SNAPSHOT_BANK_ROW(0x12770000, "M/E-2", vf_me2);
-inline constexpr PageTable PageRow_MeMiscSnapshotME3 = ME_MISC_SNAPSHOT_BANK_ROW(0x13770000, "M/E-3", vf_me3);
-inline constexpr PageTable PageRow_MeMiscSnapshotPP = ME_MISC_SNAPSHOT_BANK_ROW(0x14770000, "PGM/PST", vf_pp);
-inline constexpr PageTable PageRow_MeMiscSnapshotME1Sub = ME_MISC_SNAPSHOT_ROW(0x15770000, "M/E-1");
-inline constexpr PageTable PageRow_MeMiscSnapshotME2Sub = ME_MISC_SNAPSHOT_ROW(0x16770000, "M/E-2");
-inline constexpr PageTable PageRow_MeMiscSnapshotME3Sub = ME_MISC_SNAPSHOT_ROW(0x17770000, "M/E-3");
-inline constexpr PageTable PageRow_MeMiscSnapshotPPSub = ME_MISC_SNAPSHOT_ROW(0x18770000, "PGM/PST");
+inline constexpr PageTable PageRow_MeMiscSnapshotME1 = ME_MISC_SNAPSHOT_ROW(0x11770000, "M/E-1", vf_me1, hf_me_misc);
+inline constexpr PageTable PageRow_MeMiscSnapshotME2 = ME_MISC_SNAPSHOT_ROW(0x12770000, "M/E-2", vf_me2, hf_me_misc);
+inline constexpr PageTable PageRow_MeMiscSnapshotME3 = ME_MISC_SNAPSHOT_ROW(0x13770000, "M/E-3", vf_me3, hf_me_misc);
+inline constexpr PageTable PageRow_MeMiscSnapshotPP = ME_MISC_SNAPSHOT_ROW(0x14770000, "PGM/PST", vf_pp, hf_me_misc);
+inline constexpr PageTable PageRow_MeMiscSnapshotME1Sub =
+    ME_MISC_SNAPSHOT_ROW(0x15770000, "M/E-1", vf_me1, hf_me_misc_sub);
+inline constexpr PageTable PageRow_MeMiscSnapshotME2Sub =
+    ME_MISC_SNAPSHOT_ROW(0x16770000, "M/E-2", vf_me2, hf_me_misc_sub);
+inline constexpr PageTable PageRow_MeMiscSnapshotME3Sub =
+    ME_MISC_SNAPSHOT_ROW(0x17770000, "M/E-3", vf_me3, hf_me_misc_sub);
+inline constexpr PageTable PageRow_MeMiscSnapshotPPSub =
+    ME_MISC_SNAPSHOT_ROW(0x18770000, "PGM/PST", vf_pp, hf_me_misc_sub);
 #undef ME_MISC_SNAPSHOT_ROW
-#undef ME_MISC_SNAPSHOT_BANK_ROW

@@ -113,6 +113,7 @@ PageTable PageTableRows[] = {
     PageRow_UserUtilPage,
     PageRow_UserUtilMacro,
     // Transition pages: Misc Transition (3231), each bank's Misc Transition, Video Process and Clip Transition
+    // with its Clip page
     PageRow_MiscTransition,
     PageRow_MeMiscTransME1,
     PageRow_MeMiscTransME2,
@@ -134,6 +135,14 @@ PageTable PageTableRows[] = {
     PageRow_MeMiscClipTransME2Sub,
     PageRow_MeMiscClipTransME3Sub,
     PageRow_MeMiscClipTransPPSub,
+    PageRow_MeMiscClipME1,
+    PageRow_MeMiscClipME2,
+    PageRow_MeMiscClipME3,
+    PageRow_MeMiscClipPP,
+    PageRow_MeMiscClipME1Sub,
+    PageRow_MeMiscClipME2Sub,
+    PageRow_MeMiscClipME3Sub,
+    PageRow_MeMiscClipPPSub,
     // M/E Misc, Snapshot pane (1177-1877)
     PageRow_MeMiscSnapshotME1,
     PageRow_MeMiscSnapshotME2,

@@ -2,9 +2,11 @@
 // rates of every bank, its keys and fade to black; each bank's Misc
 // Transition page (the next transition type or a frame-memory clip
 // transition), its Video Process page and its Clip Transition page (the
-// background transition and the clip with their direction and timing).
+// background transition and the clip with their direction and timing) with
+// its Clip page.
 #pragma once
 
+#include "qx2/framemem/pc_fm2.h"
 #include "qx2/objects/objects.h"
 #include "qx2/objects/st_me_misc.h"
 #include "qx2/pages/me/me_key.h"
@@ -131,11 +133,21 @@ inline constexpr PageTable PageRow_MiscTransition = {
      {{OBJ_BA, &base_main, 0}, {OBJ_BT, bt_me_misc_cliptrans, 0}, {OBJ_NB, NB_Non, 0},                          \
       {OBJ_PC, &pc_me_misc_cliptrans, 0}},                                                                       \
      0}
-// The bank pages also show the clip transition's three status boxes.
-#define ME_MISC_CLIPTRANS_BANK_ROW(pageid, first)                                                               \
+// The bank pages also carry the bank's side column on its Misc entry, tab
+// 6 of the Misc tabs and the clip transition's three status boxes.
+#define ME_MISC_CLIPTRANS_BANK_ROW(pageid, first, vf)                                                           \
     {pageid, {first, "Misc", "Clip Transition"},                                                                \
-     {{OBJ_BA, &base_main, 0}, {OBJ_BT, bt_me_misc_cliptrans, 0}, {OBJ_NB, NB_Non, 0},                          \
-      {OBJ_ST, st_me_misc_cliptrans, 0}, {OBJ_PC, &pc_me_misc_cliptrans, 0}},                                   \
+     {{OBJ_BA, &base_main, 0}, {OBJ_VF, vf, 7}, {OBJ_HF, hf_me_misc, 6}, {OBJ_BT, bt_me_misc_cliptrans, 0},     \
+      {OBJ_NB, NB_Non, 0}, {OBJ_ST, st_me_misc_cliptrans, 0}, {OBJ_PC, &pc_me_misc_cliptrans, 0}},              \
+     0}
+// The Clip page under a bank's Clip Transition (its Clip key): the clip
+// recall page of the frame memory inside the bank's Misc menu, with the
+// bank's side column and the Misc tabs of the bank's side.
+#define ME_MISC_CLIP_ROW(pageid, first, vf, hf)                                                                 \
+    {pageid, {first, "Misc", "Clip Transition", "Clip"},                                                        \
+     {{OBJ_BA, &base_main, 0}, {OBJ_VF, vf, 7}, {OBJ_HF, hf, 6}, {OBJ_BT, bt_fmem2_clip_recall, 0},             \
+      {OBJ_LS, ls_fmem2_clip_recall, 0}, {OBJ_NB, nb_fmem2_clip_recall, 0}, {OBJ_FM2, fm_fmem2_clip_recall, 0}, \
+      {OBJ_PC, &pc_fmem2_clip_recall, 0}},                                                                       \
      0}
 
 inline constexpr PageTable PageRow_MeMiscTransME1 = ME_MISC_TRANS_ROW(0x11710000, "M/E-1", vf_me1, bt_me_misc_trans);
@@ -150,16 +162,29 @@ inline constexpr PageTable PageRow_MeMiscVideoProcME1 = ME_MISC_VIDEOPROC_ROW(0x
 inline constexpr PageTable PageRow_MeMiscVideoProcME2 = ME_MISC_VIDEOPROC_ROW(0x12720000, "M/E-2", vf_me2);
 inline constexpr PageTable PageRow_MeMiscVideoProcME3 = ME_MISC_VIDEOPROC_ROW(0x13720000, "M/E-3", vf_me3);
 inline constexpr PageTable PageRow_MeMiscVideoProcPP = ME_MISC_VIDEOPROC_ROW(0x14720000, "PGM/PST", vf_pp);
-inline constexpr PageTable PageRow_MeMiscClipTransME1 = ME_MISC_CLIPTRANS_BANK_ROW(0x11760000, "M/E-1");
-inline constexpr PageTable PageRow_MeMiscClipTransME2 = ME_MISC_CLIPTRANS_BANK_ROW(0x12760000, "M/E-2");
-inline constexpr PageTable PageRow_MeMiscClipTransME3 = ME_MISC_CLIPTRANS_BANK_ROW(0x13760000, "M/E-3");
-inline constexpr PageTable PageRow_MeMiscClipTransPP = ME_MISC_CLIPTRANS_BANK_ROW(0x14760000, "PGM/PST");
+inline constexpr PageTable PageRow_MeMiscClipTransME1 = ME_MISC_CLIPTRANS_BANK_ROW(0x11760000, "M/E-1", vf_me1);
+inline constexpr PageTable PageRow_MeMiscClipTransME2 = ME_MISC_CLIPTRANS_BANK_ROW(0x12760000, "M/E-2", vf_me2);
+inline constexpr PageTable PageRow_MeMiscClipTransME3 = ME_MISC_CLIPTRANS_BANK_ROW(0x13760000, "M/E-3", vf_me3);
+inline constexpr PageTable PageRow_MeMiscClipTransPP = ME_MISC_CLIPTRANS_BANK_ROW(0x14760000, "PGM/PST", vf_pp);
 inline constexpr PageTable PageRow_MeMiscClipTransME1Sub = ME_MISC_CLIPTRANS_ROW(0x15760000, "M/E-1");
 inline constexpr PageTable PageRow_MeMiscClipTransME2Sub = ME_MISC_CLIPTRANS_ROW(0x16760000, "M/E-2");
 inline constexpr PageTable PageRow_MeMiscClipTransME3Sub = ME_MISC_CLIPTRANS_ROW(0x17760000, "M/E-3");
 inline constexpr PageTable PageRow_MeMiscClipTransPPSub = ME_MISC_CLIPTRANS_ROW(0x18760000, "PGM/PST");
+inline constexpr PageTable PageRow_MeMiscClipME1 = ME_MISC_CLIP_ROW(0x11760001, "M/E-1", vf_me1, hf_me_misc);
+inline constexpr PageTable PageRow_MeMiscClipME2 = ME_MISC_CLIP_ROW(0x12760001, "M/E-2", vf_me2, hf_me_misc);
+inline constexpr PageTable PageRow_MeMiscClipME3 = ME_MISC_CLIP_ROW(0x13760001, "M/E-3", vf_me3, hf_me_misc);
+inline constexpr PageTable PageRow_MeMiscClipPP = ME_MISC_CLIP_ROW(0x14760001, "PGM/PST", vf_pp, hf_me_misc);
+inline constexpr PageTable PageRow_MeMiscClipME1Sub =
+    ME_MISC_CLIP_ROW(0x15760001, "M/E-1", vf_me1, hf_me_misc_sub);
+inline constexpr PageTable PageRow_MeMiscClipME2Sub =
+    ME_MISC_CLIP_ROW(0x16760001, "M/E-2", vf_me2, hf_me_misc_sub);
+inline constexpr PageTable PageRow_MeMiscClipME3Sub =
+    ME_MISC_CLIP_ROW(0x17760001, "M/E-3", vf_me3, hf_me_misc_sub);
+inline constexpr PageTable PageRow_MeMiscClipPPSub =
+    ME_MISC_CLIP_ROW(0x18760001, "PGM/PST", vf_pp, hf_me_misc_sub);
 #undef ME_MISC_TRANS_ROW
 #undef ME_MISC_TRANS_SUB_ROW
 #undef ME_MISC_VIDEOPROC_ROW
 #undef ME_MISC_CLIPTRANS_ROW
 #undef ME_MISC_CLIPTRANS_BANK_ROW
+#undef ME_MISC_CLIP_ROW

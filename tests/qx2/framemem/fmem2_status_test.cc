@@ -9,6 +9,7 @@
 #include "qx2/runtime/info.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/sysconf.h"
+#include "tests/qx2/support/me_key_kit.h"
 #include "tests/qx2/support/pages_kit.h"
 
 #include <gtest/gtest.h>
@@ -315,25 +316,6 @@ TEST_F(RecallPage, FolderReReadAsksForThePageAgain)
 
 namespace {
 
-// The Clip Transition page of an M/E bank (a page not built yet, put in
-// place here): the clip recall page's objects under the bank's tree.
-PageTable clip_transition_row(uint32_t id)
-{
-    PageTable row{};
-    row.id = id;
-    row.path[0] = "M/E-1";
-    row.path[1] = "Misc";
-    row.path[2] = "Clip Transition";
-    row.path[3] = "Clip";
-    row.slots[0] = {OBJ_BA, &base_main, 0};
-    row.slots[1] = {OBJ_BT, bt_fmem2_clip_recall, 0};
-    row.slots[2] = {OBJ_LS, ls_fmem2_clip_recall, 0};
-    row.slots[3] = {OBJ_NB, nb_fmem2_clip_recall, 0};
-    row.slots[4] = {OBJ_FM2, fm_fmem2_clip_recall, 0};
-    row.slots[5] = {OBJ_PC, &pc_fmem2_clip_recall, 0};
-    return row;
-}
-
 struct AssignCase {
     uint32_t page;
     int mp2;    // Multi Program 2 mode of M/E-1
@@ -354,8 +336,9 @@ TEST_F(RecallMeClip, SubAssignedMainTreeAndMainAssignedSubTreeCannotRecall)
         multiprogram2_me[1] = c.mp2;
         GL_MEAssign[0] = 1;
         GL_MainSubAssign[0] = c.assign;
-        PageTable row = clip_transition_row(c.page);
-        open_row(row);
+        PageTable *row = me_key_kit::page_row(c.page);
+        ASSERT_NE(row, nullptr);
+        open_row(*row);
         EXPECT_EQ(BT_GetVisible(10), 0);
         EXPECT_EQ(BT_GetVisible(11), c.disabled);
         EXPECT_EQ(BT_GetVisible(12), c.disabled);

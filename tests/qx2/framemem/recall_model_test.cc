@@ -12,6 +12,7 @@
 #include "qx2/runtime/pane.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/timecode.h"
+#include "tests/qx2/support/me_key_kit.h"
 #include "tests/qx2/support/pages_kit.h"
 
 #include <gtest/gtest.h>
@@ -452,19 +453,9 @@ TEST_F(RecallClip, MeClipTransitionPageDisablesThePairButtonOfASubAssignedBank)
     multiprogram2_me[1] = 1;
     GL_MEAssign[0] = 1;
     GL_MainSubAssign[0] = 1;
-    PageTable row{};
-    row.id = 0x11760001;
-    row.path[0] = "M/E-1";
-    row.path[1] = "Misc";
-    row.path[2] = "Clip Transition";
-    row.path[3] = "Clip";
-    row.slots[0] = {OBJ_BA, &base_main, 0};
-    row.slots[1] = {OBJ_BT, bt_fmem2_clip_recall, 0};
-    row.slots[2] = {OBJ_LS, ls_fmem2_clip_recall, 0};
-    row.slots[3] = {OBJ_NB, nb_fmem2_clip_recall, 0};
-    row.slots[4] = {OBJ_FM2, fm_fmem2_clip_recall, 0};
-    row.slots[5] = {OBJ_PC, &pc_fmem2_clip_recall, 0};
-    open_row(row);
+    PageTable *row = me_key_kit::page_row(0x11760001);
+    ASSERT_NE(row, nullptr);
+    open_row(*row);
     sent();
     // The Pair button of the FM2 object refuses touches.
     SendMessage(MSG_TOUCHDOWN, 640, 200, 0, 0);

@@ -529,6 +529,51 @@ TEST_F(ClipTransitionPage, TimingResetKnobDefaultsAndPresetColorKnob)
     EXPECT_TRUE(has(removes, "remove M/E-1@Misc@Clip Transition@BKGD Stop TC"));
 }
 
+// The Clip key of each bank's Clip Transition page, on both halves, opens
+// the Clip page of that bank and half: the clip recall page inside the
+// bank's Misc menu.
+TEST_F(ClipTransitionPage, ClipKeyOpensTheClipPageOfItsBankAndHalf)
+{
+    struct Case {
+        uint32_t page;
+        const char *bank; // first path name
+        const char *config; // M/E Config name
+        int number;         // M/E number of the bank
+    } cases[] = {
+        {0x11760000, "M/E-1", "M/E-1", 1}, {0x12760000, "M/E-2", "M/E-2", 2}, {0x13760000, "M/E-3", "M/E-3", 3},
+        {0x14760000, "PGM/PST", "P/P", 0},
+    };
+    for (const Case &c : cases) {
+        for (uint32_t sub : {0u, 0x04000000u}) {
+            uint32_t page = c.page + sub;
+            SCOPED_TRACE(std::to_string(page));
+            if (sub) {
+                // The SUB page works while the bank runs on the sub half.
+                mp2(c.config);
+                GL_MEAssign[0] = c.number;
+                GL_MainSubAssign[0] = 1;
+            }
+            open_clip(page);
+            notify(std::string(c.bank) + (sub ? " SUB" : "") + "@Misc@Transition@Clip Transition Type#FM3&4");
+            const ButtonEntry *clip = BT_Find(37);
+            ASSERT_NE(clip, nullptr);
+            ASSERT_FALSE(disabled(37));
+            EXPECT_STREQ(clip->caption, "Clip");
+            GL_CreatePage = 0;
+            lmsg(MSG_TOUCHDOWN, (clip->x1 + clip->x2) / 2, (clip->y1 + clip->y2) / 2);
+            EXPECT_EQ(GL_CreatePage, page + 1);
+            ASSERT_EQ(CreatePage(GL_CreatePage), 0);
+            EXPECT_EQ(GL_NowPage, page + 1);
+            EXPECT_STREQ(GL_NowTree[3], "Clip");
+            EXPECT_EQ(IsObjetype(OBJ_FM2), 1);
+            GL_CreatePage = 0;
+            CreatePage(0x00110000);
+            for (int r = 0; r < 4; r++)
+                GL_MEAssign[r] = GL_MainSubAssign[r] = multiprogram2_me[r] = me_config_type[r] = 0;
+        }
+    }
+}
+
 TEST_F(ClipTransitionPage, SubPageOfABankOnTheSubHalf)
 {
     mp2("M/E-2");
