@@ -66,6 +66,16 @@ protected:
         std::snprintf(d.hostname, sizeof d.hostname, "%s", host);
     }
     std::string maintenance_log() const { return root.read("/mnt/data/log/maintenance.log"); }
+    // The file transfers among the lines: label and arguments.
+    static std::vector<file_request_kit::Request> transfers(const Lines &lines)
+    {
+        std::vector<file_request_kit::Request> out;
+        const std::string head = "put File@Transfer@Transfer#L";
+        for (const std::string &l : lines)
+            if (l.rfind(head, 0) == 0)
+                out.push_back({std::stoi(l.substr(head.size())), l.substr(l.find(',') + 1)});
+        return out;
+    }
     static int lines_of(const std::string &text, const std::string &part)
     {
         int n = 0;
@@ -204,7 +214,8 @@ TEST_F(SelfDiagNotices, EachNoticeIsKeptWithItsTimeStamp)
 TEST_F(SelfDiagNotices, ErrorStatusFetchesTheStatusFileOnce)
 {
     notify("WARNING@Switcher Error Status#SWR1");
-    const auto reqs = file_request_kit::requests(sent(), "Transfer");
+    tick();
+    const auto reqs = transfers(sent());
     ASSERT_EQ(reqs.size(), 1u);
     EXPECT_EQ(reqs[0].args, "SWR001D001:STATUS.DAT,MYHOST:/var/tmp/ErrorStatus/SWR001D001/STATUS.DAT");
     EXPECT_EQ(SelfDiag_Fetching(1), 1);
@@ -212,11 +223,12 @@ TEST_F(SelfDiagNotices, ErrorStatusFetchesTheStatusFileOnce)
     EXPECT_EQ(SelfDiag_GetStatusDat_SWR("SWR2"), -1);
     EXPECT_EQ(SelfDiag_GetStatusDat_VQE("VQE1"), -1);
     EXPECT_TRUE(sent().empty());
-    int id = 40;
-    file_request_kit::answer(&notify, id, "Transfer", reqs[0].label, {}, "NG(No such file)");
+    notify("File@Transfer@Transfer#L" + std::to_string(reqs[0].label) + ",40");
+    EXPECT_EQ(SelfDiag_Fetching(1), 1) << "taken, not ended";
+    notify("File@Transfer@Status#40,NG([Error] No such file)");
     EXPECT_EQ(SelfDiag_Fetching(1), 0) << "a failed fetch ends";
     EXPECT_EQ(SelfDiag_GetStatusDat_SWR("SWR1"), 0) << "the next error status fetches again";
-    EXPECT_EQ(file_request_kit::requests(sent(), "Transfer").size(), 1u);
+    EXPECT_EQ(transfers(sent()).size(), 1u);
 
     struct Pnl {
         const char *value;
@@ -229,14 +241,14 @@ TEST_F(SelfDiagNotices, ErrorStatusFetchesTheStatusFileOnce)
     };
     for (const Pnl &p : pnl) {
         notify(std::string("WARNING@Panel Error Status#") + p.value);
-        EXPECT_EQ(file_request_kit::args(file_request_kit::requests(sent(), "Transfer")),
+        EXPECT_EQ(file_request_kit::args(transfers(sent())),
                   p.args ? Lines{p.args} : Lines{})
             << p.value;
     }
     EXPECT_EQ(SelfDiag_GetStatusDat_PNL(1), 1);
     EXPECT_EQ(SelfDiag_GetStatusDat_PNL(3), -1);
     notify("WARNING@VQE Error Status#VQE2");
-    EXPECT_EQ(file_request_kit::args(file_request_kit::requests(sent(), "Transfer")),
+    EXPECT_EQ(file_request_kit::args(transfers(sent())),
               (Lines{"VQE001D002:STATUS.DAT,MYHOST:/var/tmp/ErrorStatus/VQE001D002/STATUS.DAT"}));
 }
 
@@ -288,6 +300,7 @@ TEST_F(SelfDiagNotices, AllPageDisplaySteps)
     GL_AllPageDisplayBtn = 8 | 1;
     GL_AllPageSet();
     EXPECT_EQ(GL_CreatePage, first) << "back to the page before";
+    open(first);
     GL_CreatePage = 0;
     GL_AllPageDisplayBtn = 0x10;
     for (int i = 0; i < AllPageRunPasses - 1; i++)

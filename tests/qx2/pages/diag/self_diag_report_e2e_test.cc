@@ -11,6 +11,7 @@
 #include "qx2/pages/diag/diag.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/info.h"
+#include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/saver.h"
 #include "qx2/runtime/sysconf.h"
@@ -32,6 +33,9 @@ protected:
         if (!fmem_netns_stack::inside() || IsSkipped() || HasFatalFailure())
             return;
         SelfDiag_Reset();
+        // The menu's start-up takes the status reports.
+        Net_SendCommand("put Info@Status Report#true");
+        ASSERT_TRUE(sync());
         root.mkdirs("/mnt/data/log");
         root.write("/ftp/FILES/STATUS.DAT", "Mainframe:Model:KTR-6444A:\nMainframe:Fan-01:ERROR\n");
     }
@@ -43,6 +47,14 @@ protected:
             CreatePage(0x00110000);
         }
         MenuInProcess::TearDown();
+    }
+    // A round trip: the daemon answers the memory count to the asking
+    // client alone, after every line the menu sent before.
+    bool sync()
+    {
+        GL_VarnixMemCount = 0;
+        Net_SendCommand("put Option@Debug@Memory count#");
+        return pump_until([] { return GL_VarnixMemCount > 0; });
     }
     void report(const std::string &words) { ASSERT_EQ(procsim::report_selfdiag(*sim, words), "ok") << words; }
     bool pump_until(const std::function<bool()> &done) { return fmem_pump::run_until(done, 4 * Long); }
@@ -75,6 +87,7 @@ TEST_F(SelfDiagReport, NoticesReachTheLogAndTheLinks)
     if (!fmem_netns_stack::inside())
         return fmem_netns_stack::run_inside("SelfDiagReport.NoticesReachTheLogAndTheLinks");
     SelfDiag_Refresh_All();
+    ASSERT_TRUE(sync());
     // Fan 3 of the switcher below its speed: item 1 (fan, state, speed).
     report("swr1 notice 1 03 FE 01 00");
     // The refresh brings the switcher's other notices too.
@@ -84,7 +97,7 @@ TEST_F(SelfDiagReport, NoticesReachTheLogAndTheLinks)
             if (std::string(SelfDiag_Status(1, i)->value) == "SWR1,03,NG(Min),0100")
                 n = SelfDiag_Status(1, i);
         return n != nullptr;
-    })) << "no notice kept";
+    })) << "no notice kept\n" << log(log_size() > 6000 ? log_size() - 6000 : 0);
     EXPECT_STREQ(n->item, "Fan Speed");
     EXPECT_NE(root.read("/mnt/data/log/maintenance.log")
                   .find("] [SWR1] " + std::string(n->stamp) + " Fan Speed : SWR1,03,NG(Min),0100\n"),
