@@ -111,3 +111,5 @@ int pc_screen_saver_setup_proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, i
 // The engineering service page's procedure: the reboot pane on "Conf
 // Reboot", every other button to the debug procedure.
 int pc_service_proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx);
+// The Edit Menu service page's procedure: its Corsor and Disp modes.
+int pc_edit_menu_proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx);

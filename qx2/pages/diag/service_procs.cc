@@ -5,6 +5,7 @@
 #include "qx2/draw/window.h"
 #include "qx2/objects/objects.h"
 #include "qx2/runtime/dispatch.h"
+#include "qx2/runtime/page.h"
 #include "qx2/runtime/saver.h"
 #include "qx2/runtime/text.h"
 
@@ -74,5 +75,22 @@ int pc_service_proc(int msg, intptr_t ax, intptr_t, intptr_t, intptr_t)
     if (msg == LMSG_BTNSEL && ax && !std::strcmp(MsgText(ax), "LOCAL@Tarq Engineering Menu@Conf Reboot"))
         CreateWindow(5, "Reboot Panel", 1, "Are you sure you want to reboot\nthe panel and menu?",
                      WinOkFn{reboot_answered}, 0);
+    return 0;
+}
+
+// The Edit Menu page's modes: the cross-hair and the grid of the menu
+// macro's positions, each toggled, then the page built again to show it.
+int pc_edit_menu_proc(int msg, intptr_t ax, intptr_t, intptr_t, intptr_t)
+{
+    if (msg != LMSG_BTNSEL || !ax)
+        return 0;
+    const char *path = MsgText(ax);
+    int *mode = !std::strcmp(path, "LOCAL@Edit Menu@Mode@Corsor") ? &GL_EDIT_CORSOR
+                : !std::strcmp(path, "LOCAL@Edit Menu@Mode@Disp")  ? &GL_EDIT_DISP
+                                                                    : nullptr;
+    if (!mode)
+        return 0;
+    *mode = !*mode;
+    GL_CreatePage = GL_NowPage;
     return 0;
 }

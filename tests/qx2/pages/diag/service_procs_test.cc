@@ -5,6 +5,7 @@
 #include "qx2/draw/window.h"
 #include "qx2/pages/diag/diag.h"
 #include "qx2/runtime/dispatch.h"
+#include "qx2/runtime/page.h"
 #include "qx2/runtime/saver.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,30 @@ TEST_F(ServiceProcs, ScreenSaverSetupKnobsAndButtons)
     EXPECT_EQ(GetWindow(), 3);
     CloseWindow();
     EXPECT_STREQ(GL_Scr_disp_ImagePath, "/mnt/data/SSrc") << "closed without an entry";
+}
+
+TEST_F(ServiceProcs, EditMenuModesToggleAndRebuildThePage)
+{
+    GL_EDIT_CORSOR = GL_EDIT_DISP = 0;
+    GL_NowPage = 0x00110000;
+    struct Step {
+        const char *path;
+        int corsor, disp;
+    } steps[] = {
+        {"LOCAL@Edit Menu@Mode@Corsor", 1, 0},
+        {"LOCAL@Edit Menu@Mode@Disp", 1, 1},
+        {"LOCAL@Edit Menu@Mode@Corsor", 0, 1},
+        {"LOCAL@Edit Menu@Mode@Other", 0, 1},
+    };
+    for (const Step &st : steps) {
+        GL_CreatePage = 0;
+        pc_edit_menu_proc(LMSG_BTNSEL, MsgArg(st.path), 0, 0, 0);
+        EXPECT_EQ(GL_EDIT_CORSOR, st.corsor) << st.path;
+        EXPECT_EQ(GL_EDIT_DISP, st.disp) << st.path;
+        EXPECT_EQ(GL_CreatePage, std::strcmp(st.path, "LOCAL@Edit Menu@Mode@Other") ? 0x00110000u : 0u) << st.path;
+    }
+    GL_EDIT_CORSOR = GL_EDIT_DISP = 0;
+    GL_CreatePage = 0;
 }
 
 } // namespace
