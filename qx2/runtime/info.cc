@@ -17,6 +17,7 @@
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/page_ids.h"
 #include "qx2/runtime/pane.h"
+#include "qx2/runtime/saver.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
@@ -278,7 +279,14 @@ int operationsetup_proc(const char *path, const char *value)
     if (is("Touch Buzz")) { GL_TouchBuzz = std::atoi(value); SetTouchBeep(); }
     if (is("Import Path")) ktr_strncpy(GL_ImportDataPath, value, sizeof GL_ImportDataPath);
     if (is("Timeline Display Priority")) GL_TimelineDisplayPriority = std::atoi(value);
-    if (is("Error Status")) GL_ErrorPopup = std::atoi(value);
+    if (is("Error Status")) {
+        GL_ErrorPopup = std::atoi(value);
+        // Error Popup off takes a raised error mark down with it.
+        if (GL_ErrorPopup != 1 && GL_ErrorPopup_On) {
+            GL_ErrorPopup_On = 0;
+            BA_RedrawTitle();
+        }
+    }
     if (is("Timeline Region Display")) {
         Fields p(value, 2);
         if (p.n == 2) {

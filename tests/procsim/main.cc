@@ -18,10 +18,14 @@
 //   drop                     close both links (they are made again)
 //   stop / start             take the simulator down / up
 //   status                   links and counters
+//   report UNIT WHAT ...     a unit reports its self-diagnosis: UNIT swr1,
+//                            swr2, vqe1-vqe4 or panel; WHAT error [CODE],
+//                            ethernet LINK CODE or notice ITEM HEX...
 //   quit                     end
 // Each answer is one line on standard output, written out at once (the demo
 // sends its commands through a named pipe and reads them in a log file).
 // Without commands it runs until it gets SIGINT or SIGTERM.
+#include "tests/procsim/plays_selfdiag.h"
 #include "tests/procsim/procsim.h"
 
 #include <csignal>
@@ -103,6 +107,10 @@ void command(procsim::Sim &sim, const std::string &line, bool *quit)
         printf("panel %s, proc %s, accepts %d, connects %d, fields %u, received %zu\n",
                sim.link_up(procsim::PANEL_LINK) ? "up" : "down", sim.link_up(procsim::PROC_LINK) ? "up" : "down",
                sim.panel_accepts(), sim.proc_connects(), sim.fields_sent(), sim.received().size());
+    } else if (verb == "report") {
+        std::string rest;
+        std::getline(in, rest);
+        printf("%s\n", procsim::report_selfdiag(sim, rest).c_str());
     } else if (verb == "quit") {
         *quit = true;
     } else {

@@ -2,6 +2,8 @@
 // command as a local button message to the debug object.
 #include "qx2/pages/diag/debug_page.h"
 
+#include "qx2/pages/diag/diag.h"
+
 const ButtonDef bt_page9999[] = {
     {.id = 33, .caption = "Log\nSampling", .type = BT_EXECUTE, .x1 = 110, .y1 = 200, .x2 = 194, .y2 = 265,
      .command = {"LOCAL@Tarq Engineering Menu@Log Sampling#*"}},
@@ -17,3 +19,5 @@ const ButtonDef bt_page9999[] = {
      .command = {"LOCAL@Tarq Engineering Menu@Conf Reboot#*"}},
     {},
 };
+
+const PageProcDef pc_page9999 = {pc_service_proc, nullptr};
