@@ -5,7 +5,8 @@
 // statuses naming any unit, and the Error Status setting. Nothing may read
 // or write past the maintenance tables, the notice status or the link
 // states; every kept text stays terminated, every count and state in range.
-// The queued lines (status-file transfers) are dropped after each input.
+// The queued lines and the status-file transfers are dropped after each
+// input.
 //
 // Input: a selector byte (bit 0: the panel is of model type 512; bit 1:
 // Error Popup on), then lines separated by '\n'. A line's first character
@@ -13,6 +14,7 @@
 // VQE one, 'P' the PNL one, 'W' "WARNING@Switcher Error Status#", 'Q'
 // "WARNING@VQE Error Status#", 'E' "WARNING@Panel Error Status#"; the rest
 // follows it. Any other line is a notification "path#value" as it stands.
+#include "qx2/framemem/file.h"
 #include "qx2/pages/diag/diag.h"
 #include "qx2/runtime/info.h"
 #include "qx2/runtime/net.h"
@@ -127,6 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     (void)ready;
     if (size < 1)
         return 0;
+    File_Reset();
     SelfDiag_Reset();
     MaintenanceTables_Reset();
     my_units(data[0] & 1);
