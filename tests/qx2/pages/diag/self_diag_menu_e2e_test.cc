@@ -8,6 +8,7 @@
 #include "tests/qx2/support/fmem_netns_stack.h"
 
 #include "tests/procsim/plays_selfdiag.h"
+#include "tests/support/bytes.h"
 #include "tests/support/ref_picture.h"
 
 #include <gtest/gtest.h>
