@@ -85,7 +85,18 @@ bool first_refusal(const char *path)
     return RefusedPaths.emplace(path).second;
 }
 
-void dump_record(const ClientCmdData_t *d)
+// True the first time a refusal of this cause comes: the row refused and
+// the verb. A menu asks the same rows again at every page visit, and a page
+// asks the same row of each of its buses: the log tells a cause at the
+// level of its fault once, and each refusal after it at the debug level.
+bool first_refusal_cause(const ClientCmdData_t *d)
+{
+    char cause[64];
+    snprintf(cause, sizeof cause, "refused %p %d", static_cast<const void *>(d->cmdargp), d->cmdid);
+    return Log_FirstTime(LOGMOD_ENCODE_COMMAND, cause) != 0;
+}
+
+void dump_record(const ClientCmdData_t *d, int level)
 {
     char lines[24][CMD_ARG_SIZE + 48];
     int n = 0;
@@ -118,17 +129,17 @@ void dump_record(const ClientCmdData_t *d)
     add("%s", "############################################################");
     // Standard output shows a path's refusal once (a menu that asks again at
     // each page visit refuses the same way). The log keeps every refusal
-    // with its path and client, and the whole record the first time it is
-    // refused.
+    // with its path and client at `level`, and the whole record the first
+    // time it is refused.
     bool print = first_refusal(d->arg);
     std::string record;
     for (int i = 1; i < n - 1; i++)
         record += std::string(lines[i]) + "\n";
     bool whole =
-        !Log_Enabled(3, LOGMOD_ENCODE_COMMAND) || Log_FirstTime(LOGMOD_ENCODE_COMMAND, record.c_str()) != 0;
+        !Log_Enabled(level, LOGMOD_ENCODE_COMMAND) || Log_FirstTime(LOGMOD_ENCODE_COMMAND, record.c_str()) != 0;
     for (int i = 0; i < n; i++) {
         if (whole || i == 1 || i == 4)
-            Log_Output(3, LOGMOD_ENCODE_COMMAND, "%s", lines[i]);
+            Log_Output(level, LOGMOD_ENCODE_COMMAND, "%s", lines[i]);
         if (print)
             printf("%s\n", lines[i]);
     }
@@ -403,8 +414,9 @@ int encode_command(ClientCmdData_t *record)
 {
     CmdData *list = nullptr;
     if (create_command(record, &list) == -1) {
-        Log_Output(3, LOGMOD_ENCODE_COMMAND, "encode_command: create_command() returns -1.");
-        dump_record(record);
+        const int level = first_refusal_cause(record) ? 3 : 0;
+        Log_Output(level, LOGMOD_ENCODE_COMMAND, "encode_command: create_command() returns -1.");
+        dump_record(record, level);
         return -1;
     }
     int length = 0;
