@@ -32,6 +32,8 @@ const KnobName client_devicecode[6] = {
 
 ClientCmdData_t ClientCmdData;
 
+int RefusalLevel = 3;
+
 namespace {
 
 char WorkBuf[CMD_WORK_SIZE];
@@ -85,16 +87,24 @@ bool first_refusal(const char *path)
     return RefusedPaths.emplace(path).second;
 }
 
-// True the first time a refusal of this cause comes: the row refused and
-// the verb. A menu asks the same rows again at every page visit, and a page
-// asks the same row of each of its buses: the log tells a cause at the
-// level of its fault once, and each refusal after it at the debug level.
-bool first_refusal_cause(const ClientCmdData_t *d)
+// The cause of a refusal: the row refused and the verb. A menu asks the
+// same rows again at every page visit, and a page asks the same row of
+// each of its buses: the log tells a cause at the level of its fault
+// once, and each refusal after it at the debug level (the log's table of
+// texts told once keeps the causes; Log_Init starts it over).
+std::string refusal_cause(const ClientCmdData_t *d)
 {
     char cause[64];
     snprintf(cause, sizeof cause, "refused %p %d", static_cast<const void *>(d->cmdargp), d->cmdid);
-    return Log_FirstTime(LOGMOD_ENCODE_COMMAND, cause) != 0;
+    return cause;
 }
+
+bool refused_before(const ClientCmdData_t *d) { return Log_TextSeen(LOGMOD_ENCODE_COMMAND, refusal_cause(d).c_str()) != 0; }
+
+void note_refusal(const ClientCmdData_t *d) { Log_FirstTime(LOGMOD_ENCODE_COMMAND, refusal_cause(d).c_str()); }
+
+// The level encode_command told its last refusal at.
+int LastRefusalLevel = 3;
 
 void dump_record(const ClientCmdData_t *d, int level)
 {
@@ -340,7 +350,7 @@ int create_command(ClientCmdData_t *record, CmdData **list)
 {
     *list = nullptr;
     if (record->cmdargp == nullptr || record->cmdargp->encfunc == nullptr) {
-        Log_Output(3, LOGMOD_CREATE_COMMAND, "No function available for Encode.");
+        Log_Output(RefusalLevel, LOGMOD_CREATE_COMMAND, "No function available for Encode.");
         return -1;
     }
     int r = record->cmdargp->encfunc(record, list);
@@ -348,7 +358,7 @@ int create_command(ClientCmdData_t *record, CmdData **list)
         CmdData *n = *list;
         while (n != nullptr) {
             CmdData *next = n->next;
-            Log_Output(3, LOGMOD_CREATE_COMMAND,
+            Log_Output(RefusalLevel, LOGMOD_CREATE_COMMAND,
                        "create_command: encfunc returns -1, free(*cmddata = %p), *cmddata->next = %p.",
                        static_cast<void *>(n), static_cast<void *>(next));
             ifd_free(n);
@@ -413,8 +423,13 @@ int initread_queue_mode()
 int encode_command(ClientCmdData_t *record)
 {
     CmdData *list = nullptr;
-    if (create_command(record, &list) == -1) {
-        const int level = first_refusal_cause(record) ? 3 : 0;
+    const int level = refused_before(record) ? 0 : 3;
+    RefusalLevel = level;
+    const int made = create_command(record, &list);
+    RefusalLevel = 3;
+    if (made == -1) {
+        note_refusal(record);
+        LastRefusalLevel = level;
         Log_Output(level, LOGMOD_ENCODE_COMMAND, "encode_command: create_command() returns -1.");
         dump_record(record, level);
         return -1;
@@ -527,9 +542,10 @@ int process_client_command(char *line, int cid)
         return -1;
     record->cmdid = cmdid;
     record->cid = cid;
+    LastRefusalLevel = 3;
     int r = encode_command(record);
     if (r != 0) {
-        Log_Output(3, LOGMOD_PROCESS_CLIENT_COMMAND,
+        Log_Output(LastRefusalLevel, LOGMOD_PROCESS_CLIENT_COMMAND,
                    "process_client_command: encode_command() returns [%d] and EXIT.", r);
         return r;
     }

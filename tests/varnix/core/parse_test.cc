@@ -418,6 +418,9 @@ TEST(Encode, ARefusalIsToldOncePerCauseAtTheUsualLevel)
     const std::string text = log.text();
     auto count = [&](const std::string &needle) { return occurrences(text, needle); };
     EXPECT_EQ(count("encode_command: create_command() returns -1."), 4) << text;
+    // The lines of the parser and of the refusing encoder follow the cause.
+    EXPECT_EQ(count("process_client_command: encode_command() returns [-1] and EXIT."), 4) << text;
+    EXPECT_EQ(count("ktr_enc_videoprocess_default: not supportted command"), 1) << text;
     EXPECT_EQ(count("data->arg =         [" + pnl2 + "]"), 2) << text;
     EXPECT_EQ(count("data->arg =         [" + pnl3 + "]"), 1) << text;
     EXPECT_EQ(count("data->arg =         [Aux/Mon@Aux Bus@1@Unity#]"), 1) << text;
