@@ -87,15 +87,16 @@ bool first_refusal(const char *path)
     return RefusedPaths.emplace(path).second;
 }
 
-// The cause of a refusal: the row refused and the verb. A menu asks the
-// same rows again at every page visit, and a page asks the same row of
-// each of its buses: the log tells a cause at the level of its fault
-// once, and each refusal after it at the debug level (the log's table of
-// texts told once keeps the causes; Log_Init starts it over).
+// The cause of a refusal: the row refused (a put-only row refuses every
+// query verb for the one reason). A menu asks the same rows again at every
+// page visit, and a page asks the same row of each of its buses: the log
+// tells a cause at the level of its fault once, and each refusal after it
+// at the debug level (the log's table of texts told once keeps the causes;
+// Log_Init starts it over).
 std::string refusal_cause(const ClientCmdData_t *d)
 {
     char cause[64];
-    snprintf(cause, sizeof cause, "refused %p %d", static_cast<const void *>(d->cmdargp), d->cmdid);
+    snprintf(cause, sizeof cause, "refused row %p", static_cast<const void *>(d->cmdargp));
     return cause;
 }
 

@@ -392,11 +392,11 @@ TEST(Encode, ARefusedRecordIsLoggedWholeOnce)
     EXPECT_EQ(count("data->cmdid =       [8]"), 2) << text;
 }
 
-// At the log's usual level a cause (a row refused, with its verb) is told
-// once with its whole record, however often the menu asks again and
-// however many clients ask; another verb of the row, or another row, is a
-// cause of its own. The Unity rows of the aux buses are one row: a page
-// that reads each bus's refuses it once.
+// At the log's usual level a cause (a row refused) is told once with its
+// whole record, however often and with whichever query verb the menu asks
+// again, and however many clients ask; another row is a cause of its own.
+// The Unity rows of the aux buses are one row: a page that reads each
+// bus's refuses it once.
 TEST(Encode, ARefusalIsToldOncePerCauseAtTheUsualLevel)
 {
     reset_daemon();
@@ -417,11 +417,11 @@ TEST(Encode, ARefusalIsToldOncePerCauseAtTheUsualLevel)
     testing::internal::GetCapturedStdout();
     const std::string text = log.text();
     auto count = [&](const std::string &needle) { return occurrences(text, needle); };
-    EXPECT_EQ(count("encode_command: create_command() returns -1."), 4) << text;
+    EXPECT_EQ(count("encode_command: create_command() returns -1."), 3) << text;
     // The lines of the parser and of the refusing encoder follow the cause.
-    EXPECT_EQ(count("process_client_command: encode_command() returns [-1] and EXIT."), 4) << text;
+    EXPECT_EQ(count("process_client_command: encode_command() returns [-1] and EXIT."), 3) << text;
     EXPECT_EQ(count("ktr_enc_videoprocess_default: not supportted command"), 1) << text;
-    EXPECT_EQ(count("data->arg =         [" + pnl2 + "]"), 2) << text;
+    EXPECT_EQ(count("data->arg =         [" + pnl2 + "]"), 1) << text;
     EXPECT_EQ(count("data->arg =         [" + pnl3 + "]"), 1) << text;
     EXPECT_EQ(count("data->arg =         [Aux/Mon@Aux Bus@1@Unity#]"), 1) << text;
     EXPECT_EQ(count("@Unity#]"), 1) << text;
