@@ -13,6 +13,7 @@
 #include "qx2/framemem/fmctrl.h"
 #include "qx2/framemem/framemem.h"
 #include "qx2/runtime/log.h"
+#include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/pane.h"
 #include "qx2/runtime/settings.h"
@@ -34,8 +35,6 @@ constexpr char kMyHost[] = "MYHOST:";
 std::array<int, kImportEntries> ImportFmNo{};
 // Entry counters of switcher 1 and switcher 2.
 std::array<int, 2> import_file_cnt{};
-
-bool starts(const char *s, const char *p) { return std::strncmp(s, p, std::strlen(p)) == 0; }
 
 // The text ends in (or, for contains, holds) the extension in any case.
 bool has_ext(const char *path, const char *ext) { return StrIStr(path, ext) != nullptr; }

@@ -14,6 +14,7 @@
 #include "qx2/runtime/childproc.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
+#include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/pane.h"
@@ -52,12 +53,6 @@ int Create_PaneID = 0, CreateKF_PaneID = 0;
 int KFWaiting = 0;
 
 constexpr uint32_t kTableBg = 0x005A6E, kLabel = 0xB4FFC8, kSeparator = 0x3C5096;
-
-bool starts(const char *s, const char *prefix, size_t *len)
-{
-    *len = std::strlen(prefix);
-    return !std::strncmp(s, prefix, *len);
-}
 
 // A number of 1 to max right after a prefix, nothing after it; -1 (logged)
 // otherwise.

@@ -12,6 +12,7 @@
 #include "qx2/runtime/childproc.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
+#include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/pane.h"
@@ -60,8 +61,6 @@ void lamps()
     std::snprintf(line, sizeof line, "LOCAL@Clip@RecEnable@ExtClip#%s", ClipRec_Extclip_onoff ? "true" : "false");
     SendDummyTally(line);
 }
-
-bool starts(const char *text, const char *prefix) { return !std::strncmp(text, prefix, std::strlen(prefix)); }
 
 // The processor number after a prefix: 1 or 2, else -1 (logged).
 int proc_number(const char *path, const char *prefix)

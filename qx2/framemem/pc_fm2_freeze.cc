@@ -10,6 +10,7 @@
 #include "qx2/objects/objects.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
+#include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/sysconf.h"
@@ -477,12 +478,6 @@ int parse_proc(const char *path, size_t prefix_len)
         return p[0] - '0';
     Log_Output(3, LOGMOD_FMEM, "%.64s: processor \"%.16s\" is neither 1 nor 2", path, p);
     return -1;
-}
-
-bool starts(const char *s, const char *prefix, size_t *len)
-{
-    *len = std::strlen(prefix);
-    return !std::strncmp(s, prefix, *len);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "qx2/runtime/childproc.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/log.h"
+#include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/sysconf.h"
@@ -97,12 +98,6 @@ int name_tally(int n, const char *value)
     ktr_strncpy(AnmFileName, fields[1], sizeof AnmFileName);
     draw_name();
     return 0;
-}
-
-bool starts(const char *s, const char *prefix, size_t *len)
-{
-    *len = std::strlen(prefix);
-    return !std::strncmp(s, prefix, *len);
 }
 
 int record_notify(const char *path, const char *value)

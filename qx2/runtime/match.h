@@ -24,6 +24,14 @@ inline bool starts(const char *text, const char *prefix, const char **rest)
     return true;
 }
 
+// starts() that also hands back the prefix's length in *len (set whatever
+// the answer).
+inline bool starts(const char *text, const char *prefix, size_t *len)
+{
+    *len = std::strlen(prefix);
+    return starts(text, prefix);
+}
+
 // True when v is one of list (numbers; texts have their own overload below,
 // which compares contents).
 template <class T>

@@ -5,8 +5,11 @@
 // The panel keeps these items in a store keyed by area, command id and
 // index bytes: a write is stored and reported back as the panel reports a
 // change (the same message with the write bit clear), a read is answered
-// from the store and not at all for an item never written.
+// from the store, else with the value the panel holds from its start (the
+// router assignment of the router's factory state, plays_router.cc), and
+// not at all for an item with neither.
 #include "tests/procsim/plays.h"
+#include "tests/procsim/plays_panel_data.h"
 
 #include <map>
 #include <mutex>
@@ -98,8 +101,8 @@ bool setup_auxrtr_answer_panel(Sim &sim, const Bytes &f)
             out[6] &= 0x7F;
         } else {
             auto it = st.find(key);
-            Bytes start;
-            if (it != st.end() || panel_start_value(aid, cmd, &start)) {
+            Bytes start = router_start_value(aid, cmd, d, layout->index);
+            if (it != st.end() || !start.empty() || panel_start_value(aid, cmd, &start)) {
                 Bytes data(d, d + layout->index);
                 const Bytes &value = it != st.end() ? it->second : start;
                 data.insert(data.end(), value.begin(), value.end());
@@ -110,6 +113,18 @@ bool setup_auxrtr_answer_panel(Sim &sim, const Bytes &f)
     if (!out.empty())
         sim.send_frame(PANEL_LINK, out);
     return true;
+}
+
+Bytes auxrtr_value(Sim &sim, uint16_t aid, uint16_t cmd, const Bytes &index)
+{
+    {
+        std::lock_guard<std::mutex> lock(Mu);
+        const std::map<Bytes, Bytes, BytesLess> &st = Stores[&sim];
+        auto it = st.find(key_of(aid, cmd, index.data(), index.size()));
+        if (it != st.end())
+            return it->second;
+    }
+    return router_start_value(aid, cmd, index.data(), index.size());
 }
 
 } // namespace procsim

@@ -72,11 +72,16 @@ bool dcu_item(uint16_t cmd, size_t *key, size_t *value)
 
 // The value of an item the panel was never written: a parallel port of
 // the input or output configuration is not assigned to a GPI slot (0xFF);
-// every other item is zero.
+// a serial port's disk-recorder type, time-code sense, name mode and frame
+// control start on the first word of their tables ("Player", "Zero",
+// "Fixed8", "Drop"); every other item is zero.
 Bytes unset_value(uint16_t cmd, size_t value)
 {
     if (cmd == 0x2000 || cmd == 0x2010 || cmd == 0x2400 || cmd == 0x2410)
         return Bytes(value, 0xFF);
+    uint16_t base = static_cast<uint16_t>(cmd & 0xFFEF);
+    if (base == 0x3301 || (base >= 0x3401 && base <= 0x3404))
+        return Bytes(value, 1);
     return Bytes(value, 0);
 }
 

@@ -52,5 +52,15 @@ bool device_report(Sim &sim, uint16_t aid, uint16_t cmd, const Bytes &index, con
 // The value a freshly started panel holds for a disk-recorder/VTR item
 // (plays_device_vtr.cc): empty for an item it does not start with.
 Bytes device_vtr_start_value(uint16_t aid, uint16_t cmd, const uint8_t *index, size_t n);
+// The router's factory state (plays_router.cc): the value a router item
+// (group 22) or a router assignment item (set-up area 0x0A) holds from the
+// start, empty for an index it has none for; and the 17-byte name of the
+// source behind source button `button` (1-128) of source table `table`
+// (0-4), empty outside them.
+Bytes router_start_value(uint16_t aid, uint16_t cmd, const uint8_t *index, size_t n);
+Bytes router_source_name(int table, int button);
+// The value an aux or router assignment item (set-up area 0x0A) holds: the
+// one written, else its start value (plays_auxrtr.cc).
+Bytes auxrtr_value(Sim &sim, uint16_t aid, uint16_t cmd, const Bytes &index);
 
 } // namespace procsim

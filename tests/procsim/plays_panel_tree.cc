@@ -3,8 +3,10 @@
 // and index bytes. A write is stored and echoed as the panel's report (the
 // same message with the write bit clear; the macro all clear is kept
 // without one); a read is answered from the store, then with the value a
-// freshly started panel holds (its start values below), and not at all for
-// an item with neither. A write without a value of an item that has one is
+// freshly started panel holds (its start values below; the router's are
+// its factory state, plays_router.cc), and not at all for an item with
+// neither. A crosspoint taken is reported with the name of the source the
+// destination then carries. A write without a value of an item that has one is
 // answered with the value held. A block read of the router's button names
 // is answered with the names of the block held. The panel also keeps its
 // top menu (the page-switch group, without command id): the line the menu
@@ -30,6 +32,8 @@ constexpr uint16_t AID_DEVICE = 14;
 constexpr uint16_t AID_MACRO = 17;
 constexpr uint16_t AID_ROUTER = 22;
 
+constexpr uint16_t ROUTER_XPT = 0x0002;
+constexpr uint16_t ROUTER_SRC_NAME = 0x0004;
 constexpr uint16_t ROUTER_BUTTON_NAME = 0x0005;
 constexpr uint16_t ROUTER_BLOCK_READ = 0x0006;
 constexpr uint16_t MACRO_ALL_CLEAR = 0x0000;
@@ -113,9 +117,17 @@ constexpr ItemLayout Layouts[] = {
     {AID_SETUP, 0x1023, 0}, // next trans all
     {AID_SETUP, 0x1030, 1}, // ten-key region button
     {AID_SETUP, 0x1031, 1}, // device of a DCU serial port: port 0-59
+    {AID_SETUP, 0x1032, 1}, // port whose file list a DCU serial port shares
     {AID_SETUP, 0x1043, 0}, // ten-key default recall
     {AID_SETUP, 0x1056, 1}, // Main/Sub role of a panel row: row
     {AID_SETUP, 0x1058, 1}, // compact key module
+    {AID_SETUP, 0x1000, 2}, // crosspoint button: table 0-14, button 1-128
+    {AID_SETUP, 0x1001, 1}, // crosspoint shift mode of a table
+    {AID_SETUP, 0x102B, 1}, // display shift mode of a table
+    {AID_SETUP, 0x1066, 1}, // mixer crosspoint of a button
+    {AID_SETUP, 0x105F, 1}, // menu panel button
+    {AID_SETUP, 0x1068, 1}, // multi-function module: mode select button
+    {AID_SETUP, 0x1069, 2}, // multi-function module: effect/macro edit key (page, key)
     // Panel configuration and operation items.
     {AID_BOARD, 0x0000, 1},     // compact key unit configuration: unit
     {AID_OPERATION, 0x000A, 1}, // button last pressed for an assignment: box
@@ -190,6 +202,9 @@ Bytes row_buttons(int) { return {24}; }
 Bytes not_cleared(int) { return {1}; } // "false": no all clear since the start
 Bytes no_action(int) { return {0, 0}; }   // "OFF,0"
 Bytes timeline(int) { return {1}; }       // "Timeline"
+Bytes no_assign(int) { return {0xFF}; }   // "No Assign"
+Bytes no_key_pair(int) { return {0xFF, 0xFF}; } // "No Assign,No Assign"
+Bytes bkgd(int) { return {0x01}; }        // the next transition takes the background alone
 
 constexpr StartValue StartValues[] = {
     {AID_SETUP, 0x1030, 1, 22, tenkey_regions},
@@ -208,6 +223,23 @@ constexpr StartValue StartValues[] = {
     {AID_DEVICE, 0x0000, 0, 0, no_action},
     {AID_DEVICE, 0x1000, 0, 0, no_action},
     {AID_SETUP, 0x102C, 0, 0, timeline},
+    // No DCU serial port drives a device or shares another's file list, and
+    // no compact key module is assigned (none is fitted); the next
+    // transition takes the background.
+    {AID_SETUP, 0x1031, 0, 59, no_assign},
+    {AID_SETUP, 0x1032, 0, 59, no_assign},
+    {AID_SETUP, 0x1058, 0x00, 0x63, no_key_pair},
+    {AID_SETUP, 0x1023, 0, 0, bkgd},
+    // The program buttons of the menu panel and of the multi-function
+    // module start on the first entry of their tables: "TOP", "Effect" and
+    // "Insert/Insert Before" (pages 0, 1 and 0x10 of the edit keys).
+    // The crosspoint tables shift "Off" and show "Display".
+    {AID_SETUP, 0x1001, 0, 14, zero},
+    {AID_SETUP, 0x102B, 0, 14, zero},
+    {AID_SETUP, 0x105F, 0, 37, zero},
+    {AID_SETUP, 0x1068, 0, 7, zero},
+    {AID_SETUP, 0x1069, 0, 1, zero},
+    {AID_SETUP, 0x1069, 0x10, 0x10, zero},
     // The operation preferences start on their first values ("Independ",
     // "R1", "Frame", ...).
     {AID_SETUP, 0x1027, 0, 0, zero},
@@ -254,6 +286,17 @@ Bytes start_value(uint16_t aid, uint16_t cmd, const uint8_t *index, size_t n)
     for (const StartValue &s : StartValues)
         if (s.aid == aid && s.cmd == cmd && i >= s.first && i <= s.last)
             return s.value(i);
+    if (aid == AID_ROUTER)
+        return router_start_value(aid, cmd, index, n);
+    // Button b of every crosspoint table, and of the mixer's, selects pair
+    // (crosspoint) b, none inhibited.
+    if (aid == AID_SETUP && cmd == 0x1000 && n == 2 && index[0] <= 14 && index[1] >= 1 && index[1] <= 128)
+        return {0, index[1]};
+    if (aid == AID_SETUP && cmd == 0x1066 && n == 1 && index[0] >= 1 && index[0] <= 128)
+        return {0, index[0]};
+    // Button k of each DSK fader module works key k of the P/P bank.
+    if (aid == AID_SETUP && cmd == 0x1012 && n == 2 && index[0] <= 3 && index[1] <= 3)
+        return {0, index[1]};
     return device_vtr_start_value(aid, cmd, index, n);
 }
 
@@ -314,15 +357,16 @@ Bytes concat(const Bytes &a, const Bytes &b)
 }
 
 // The name reports of a block read [0][table][first][last]: one report of
-// command 0x0005 for every button of the block whose name is held.
+// command 0x0005 for every button of the block that has a name.
 std::vector<Bytes> block_names(PanelItems &st, const uint8_t *d)
 {
     std::vector<Bytes> out;
     for (int button = d[2]; button <= d[3] && button <= 255; button++) {
         uint8_t index[3] = {d[0], d[1], static_cast<uint8_t>(button)};
         auto it = st.values.find(key_of(AID_ROUTER, ROUTER_BUTTON_NAME, index, 3));
-        if (it != st.values.end())
-            out.push_back(panel_message(AID_ROUTER, ROUTER_BUTTON_NAME, concat(Bytes(index, index + 3), it->second)));
+        Bytes held = it != st.values.end() ? it->second : router_start_value(AID_ROUTER, ROUTER_BUTTON_NAME, index, 3);
+        if (!held.empty())
+            out.push_back(panel_message(AID_ROUTER, ROUTER_BUTTON_NAME, concat(Bytes(index, index + 3), held)));
     }
     return out;
 }
@@ -332,6 +376,20 @@ std::vector<Bytes> block_names(PanelItems &st, const uint8_t *d)
 // when its top-menu key is pressed. The menu writes the line of the top
 // menu it shows (the panel lights that key) and the panel keeps it; a
 // message without text reads it.
+// A crosspoint taken on destination button dest (source button src of the
+// destination's source table): the router's report of the name of the
+// source the destination now carries, which is kept for later reads.
+Bytes crosspoint_name(Sim &sim, PanelItems &st, uint8_t dest, uint8_t src)
+{
+    const Bytes table = auxrtr_value(sim, AID_SETUP, 0x103C, {0, dest});
+    const uint8_t index[2] = {0, dest};
+    Bytes name = router_source_name(table.empty() ? 0 : table[0], src);
+    if (name.empty())
+        name.assign(17, 0);
+    st.values[key_of(AID_ROUTER, ROUTER_SRC_NAME, index, 2)] = name;
+    return panel_message(AID_ROUTER, ROUTER_SRC_NAME, concat(Bytes(index, index + 2), name));
+}
+
 bool topmenu_answer(Sim &sim, const Bytes &f)
 {
     if (f.size() < 6 || f[0] != 0 || f[1] != 4 || f[4] != 0 || f[5] != AID_PAGESWITCH)
@@ -393,6 +451,8 @@ bool panel_answer(Sim &sim, const Bytes &f)
             // effect play); the flag itself is kept for later reads.
             if (!(aid == AID_MACRO && cmd == MACRO_ALL_CLEAR))
                 out.push_back(echo);
+            if (aid == AID_ROUTER && cmd == ROUTER_XPT && n == 3)
+                out.push_back(crosspoint_name(sim, st, d[1], d[2]));
         } else if (aid == AID_ROUTER && cmd == ROUTER_BLOCK_READ) {
             out = block_names(st, d);
         } else if (!held.empty()) {

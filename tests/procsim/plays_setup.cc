@@ -278,6 +278,7 @@ void add_setup_items(std::vector<SwrItem> *items)
         {0x11, 0x0A, 0x0B, 1, 1}, // input phase and through mode of an input
         {0x11, 0x0C, 0x0C, 1, 0}, // matte illegal colour limit
         {0x11, 0x0D, 0x0F, 1, 1}, // output through mode, V blank mask, 4:3 crop
+        {0x11, 0x2C, 0x2C, 3, 1}, // M/E link
         {0x11, 0x2D, 0x2D, 3, 1}, // key link
         {0x11, 0x50, 0x50, 1, 0}, // effect auto save
         {0x11, 0x54, 0x54, 4, 0}, // default key-frame duration
@@ -300,6 +301,10 @@ void add_setup_items(std::vector<SwrItem> *items)
         {0x17, 0x02, 0x02, 3, 1}, // GPI output trigger
         {0x17, 0x03, 0x03, 4, 2}, // GPI output action
         {0x17, 0x04, 0x04, 2, 3}, // format-converter option: port bit, action, converter
+        {0x17, 0x10, 0x10, 16, 1}, // GPI link list: eight 16-bit values of a list (list bit)
+        {0x17, 0x11, 0x11, 2, 1},  // GPI link delay of a list
+        {0x17, 0x12, 0x12, 18, 1}, // GPI link bus mask of a list
+        {0x17, 0x14, 0x14, 1, 0},  // GPI link re-entry
         {0x1A, 0x18, 0x18, 1, 0}, // format-converter default
         {0x20, 0x00, 0x00, 1, 0}, // video process memory
         {0x20, 0x10, 0x10, 1, 1}, // video process of an input

@@ -202,6 +202,11 @@ TEST_F(MenuDaemonCensus, EveryLineTheMenuSendsIsServedOrListed)
     std::printf("%s", census_kit::summary(verdicts, list).c_str());
     std::set<const census_kit::Listed *> used;
     for (const census_kit::Verdict &v : verdicts) {
+        // A line the list says stays silent (or is unknown) that the
+        // daemon answers: the entry's reason is no longer true.
+        if (const census_kit::Listed *e = census_kit::belied(list, v))
+            ADD_FAILURE() << "listed as " << e->outcome << " but served: " << v.line << "\n  entry: " << e->pattern
+                          << "  (" << e->reason << ")";
         if (v.outcome == census_kit::Outcome::Served)
             continue;
         const census_kit::Listed *e = census_kit::listing(list, v);

@@ -143,4 +143,33 @@ TEST(CensusRefusalRecords, ARecordCountsOnlyAgainstTheLineItsDumpNames)
         EXPECT_EQ(census_kit::telling(c.line, c.window), c.why) << c.what;
 }
 
+// A served line belies an entry that lists it as silent or unknown in the
+// census's own system; a line left so, an entry of the walk's system alone
+// and an entry for any outcome are not belied.
+TEST(CensusListedReasons, AServedLineBeliesTheEntryThatListsItSilent)
+{
+    std::vector<census_kit::Listed> list(4);
+    list[0] = {"silent", "[ar]* Router@Router Control@*", "no router", false};
+    list[1] = {"silent", "add Macro@Reg@On Line Edit@*", "no macro edit mode", true};
+    list[2] = {"any", "add Panel@Common@Knob?", "raw turn counts", false};
+    list[3] = {"unknown", "* Misc@Enable@Port Enable@VQE@*", "no such row", false};
+    using census_kit::Outcome;
+    struct Case {
+        std::string line;
+        Outcome outcome;
+        const census_kit::Listed *belied;
+    } cases[] = {
+        {"add Router@Router Control@Dest Name@5", Outcome::Served, &list[0]},
+        {"add Router@Router Control@Dest Name@5", Outcome::Silent, nullptr},
+        {"remove Router@Router Control@Dest Name@5", Outcome::Served, nullptr},
+        {"add Macro@Reg@On Line Edit@Recall", Outcome::Served, nullptr},
+        {"add Panel@Common@Knob3", Outcome::Served, nullptr},
+        {"add Misc@Enable@Port Enable@VQE@VQE1@GPI", Outcome::Served, &list[3]},
+        {"remove Misc@Enable@Port Enable@VQE@VQE1@GPI", Outcome::Served, &list[3]},
+        {"add Misc@Enable@ZEK Editor@Editor Enable", Outcome::Served, nullptr},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(census_kit::belied(list, {c.line, c.outcome, ""}), c.belied) << c.line;
+}
+
 } // namespace

@@ -32,6 +32,8 @@ const KnobName client_devicecode[6] = {
 
 ClientCmdData_t ClientCmdData;
 
+int RefusalLevel = 3;
+
 namespace {
 
 char WorkBuf[CMD_WORK_SIZE];
@@ -85,7 +87,27 @@ bool first_refusal(const char *path)
     return RefusedPaths.emplace(path).second;
 }
 
-void dump_record(const ClientCmdData_t *d)
+// The cause of a refusal: the row refused (a put-only row refuses every
+// query verb for the one reason). A menu asks the same rows again at every
+// page visit, and a page asks the same row of each of its buses: the log
+// tells a cause at the level of its fault once, and each refusal after it
+// at the debug level (the log's table of texts told once keeps the causes;
+// Log_Init starts it over).
+std::string refusal_cause(const ClientCmdData_t *d)
+{
+    char cause[64];
+    snprintf(cause, sizeof cause, "refused row %p", static_cast<const void *>(d->cmdargp));
+    return cause;
+}
+
+bool refused_before(const ClientCmdData_t *d) { return Log_TextSeen(LOGMOD_ENCODE_COMMAND, refusal_cause(d).c_str()) != 0; }
+
+void note_refusal(const ClientCmdData_t *d) { Log_FirstTime(LOGMOD_ENCODE_COMMAND, refusal_cause(d).c_str()); }
+
+// The level encode_command told its last refusal at.
+int LastRefusalLevel = 3;
+
+void dump_record(const ClientCmdData_t *d, int level)
 {
     char lines[24][CMD_ARG_SIZE + 48];
     int n = 0;
@@ -118,17 +140,17 @@ void dump_record(const ClientCmdData_t *d)
     add("%s", "############################################################");
     // Standard output shows a path's refusal once (a menu that asks again at
     // each page visit refuses the same way). The log keeps every refusal
-    // with its path and client, and the whole record the first time it is
-    // refused.
+    // with its path and client at `level`, and the whole record the first
+    // time it is refused.
     bool print = first_refusal(d->arg);
     std::string record;
     for (int i = 1; i < n - 1; i++)
         record += std::string(lines[i]) + "\n";
     bool whole =
-        !Log_Enabled(3, LOGMOD_ENCODE_COMMAND) || Log_FirstTime(LOGMOD_ENCODE_COMMAND, record.c_str()) != 0;
+        !Log_Enabled(level, LOGMOD_ENCODE_COMMAND) || Log_FirstTime(LOGMOD_ENCODE_COMMAND, record.c_str()) != 0;
     for (int i = 0; i < n; i++) {
         if (whole || i == 1 || i == 4)
-            Log_Output(3, LOGMOD_ENCODE_COMMAND, "%s", lines[i]);
+            Log_Output(level, LOGMOD_ENCODE_COMMAND, "%s", lines[i]);
         if (print)
             printf("%s\n", lines[i]);
     }
@@ -329,7 +351,7 @@ int create_command(ClientCmdData_t *record, CmdData **list)
 {
     *list = nullptr;
     if (record->cmdargp == nullptr || record->cmdargp->encfunc == nullptr) {
-        Log_Output(3, LOGMOD_CREATE_COMMAND, "No function available for Encode.");
+        Log_Output(RefusalLevel, LOGMOD_CREATE_COMMAND, "No function available for Encode.");
         return -1;
     }
     int r = record->cmdargp->encfunc(record, list);
@@ -337,7 +359,7 @@ int create_command(ClientCmdData_t *record, CmdData **list)
         CmdData *n = *list;
         while (n != nullptr) {
             CmdData *next = n->next;
-            Log_Output(3, LOGMOD_CREATE_COMMAND,
+            Log_Output(RefusalLevel, LOGMOD_CREATE_COMMAND,
                        "create_command: encfunc returns -1, free(*cmddata = %p), *cmddata->next = %p.",
                        static_cast<void *>(n), static_cast<void *>(next));
             ifd_free(n);
@@ -402,9 +424,15 @@ int initread_queue_mode()
 int encode_command(ClientCmdData_t *record)
 {
     CmdData *list = nullptr;
-    if (create_command(record, &list) == -1) {
-        Log_Output(3, LOGMOD_ENCODE_COMMAND, "encode_command: create_command() returns -1.");
-        dump_record(record);
+    const int level = refused_before(record) ? 0 : 3;
+    RefusalLevel = level;
+    const int made = create_command(record, &list);
+    RefusalLevel = 3;
+    if (made == -1) {
+        note_refusal(record);
+        LastRefusalLevel = level;
+        Log_Output(level, LOGMOD_ENCODE_COMMAND, "encode_command: create_command() returns -1.");
+        dump_record(record, level);
         return -1;
     }
     int length = 0;
@@ -515,9 +543,10 @@ int process_client_command(char *line, int cid)
         return -1;
     record->cmdid = cmdid;
     record->cid = cid;
+    LastRefusalLevel = 3;
     int r = encode_command(record);
     if (r != 0) {
-        Log_Output(3, LOGMOD_PROCESS_CLIENT_COMMAND,
+        Log_Output(LastRefusalLevel, LOGMOD_PROCESS_CLIENT_COMMAND,
                    "process_client_command: encode_command() returns [%d] and EXIT.", r);
         return r;
     }

@@ -26,13 +26,21 @@ enum : int {
     CMDID_DEFAULT = 14,
 };
 
+// The level of the refusal lines of the command being encoded: a warning
+// (3), or the debug level (0) while the command is one whose row has
+// refused before, so that a menu asking the same rows at every
+// visit, or the same row of each of its buses, has each cause told once
+// (encode_command sets it).
+extern int RefusalLevel;
+
 // The log level of an encoder's refusal of a verb. The subscriptions
 // hand every encoder the first- and last-reference notices (10 and 11);
 // one that keeps no reference counts refuses them, which is no fault: a
-// trace line. Any other refused verb is a warning.
-inline constexpr int verb_refusal_level(int cmdid)
+// trace line. Any other refused verb is a warning, told once per row
+// (RefusalLevel).
+inline int verb_refusal_level(int cmdid)
 {
-    return cmdid == CMDID_FIRSTREF || cmdid == CMDID_LASTREF ? 0 : 3;
+    return cmdid == CMDID_FIRSTREF || cmdid == CMDID_LASTREF ? 0 : RefusalLevel;
 }
 
 inline constexpr int CMD_ARG_SIZE = 1152;

@@ -211,6 +211,11 @@ int Log_FirstTime(int module, const char *text)
     return OnceTexts.emplace(std::to_string(module) + " " + (text ? text : "")).second ? 1 : 0;
 }
 
+int Log_TextSeen(int module, const char *text)
+{
+    return OnceTexts.count(std::to_string(module) + " " + (text ? text : "")) != 0 ? 1 : 0;
+}
+
 int Log_OutputOnce(int level, int module, const char *format, ...)
 {
     if (!Log_Enabled(level, module))

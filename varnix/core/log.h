@@ -30,6 +30,8 @@ int Log_VOutput(int level, int module, const char *format, va_list ap);
 // are kept, every further one counts as new and is written.
 inline constexpr int LOG_ONCE_MAX = 1024;
 int Log_FirstTime(int module, const char *text);
+// 1 when Log_FirstTime has seen text for its module, without noting it.
+int Log_TextSeen(int module, const char *text);
 int Log_OutputOnce(int level, int module, const char *format, ...) __attribute__((format(printf, 3, 4)));
 int Log_SetLevel(int level);
 int Log_SetModule(int module, int on);

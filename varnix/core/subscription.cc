@@ -359,8 +359,10 @@ int read_tallydata()
         while (e != nullptr && !block_gone) {
             ClientReqDataQueue_t *enext = e->next;
             if (e->decfunc == nullptr) {
-                Log_Output(3, LOGMOD_READ_TALLYDATA,
-                           "read_tallydata: No [decfunc] available, Invalid CmdString_t must be refered.");
+                if (!e->nodec_told)
+                    Log_Output(3, LOGMOD_READ_TALLYDATA,
+                               "read_tallydata: No [decfunc] available, Invalid CmdString_t must be refered.");
+                e->nodec_told = true;
                 e = enext;
                 continue;
             }

@@ -28,6 +28,9 @@ struct ClientReqDataQueue_t {
     uint16_t hostinfo;
     uint8_t keyid;
     uint16_t oneshot_count[CDMB_CLIENTS];
+    // The pass has logged that this path has no decoder: it says so once,
+    // not at every pass for as long as the path stays subscribed.
+    bool nodec_told;
     ClientReqDataQueue_t *prev;
     ClientReqDataQueue_t *next;
 };

@@ -415,8 +415,9 @@ TEST_F(RecallClip, ExtendedClipShowsEAndLeavesTheListOnUpperChannelsOfSmallerSwi
     SYS_RefSwrType = 0;
 }
 
-// The clip ancillary page, not built yet, put in place with the clip
-// recall page's objects and the Ancillary Enable lamp.
+// The Ancillary Enable page as this test opens it: the clip recall page's
+// objects and the Ancillary Enable lamp, under the ancillary page's id and
+// under the clip recall page's.
 const ButtonDef kAncillaryButtons[] = {
     bt_fmem2_clip_recall[0],
     bt_fmem2_clip_recall[1],

@@ -734,6 +734,20 @@ const Listed *listing(const std::vector<Listed> &list, const Verdict &v)
     return v.outcome == Outcome::Served ? nullptr : entry_for(list, v.outcome, v.line);
 }
 
+const Listed *belied(const std::vector<Listed> &list, const Verdict &v)
+{
+    if (v.outcome != Outcome::Served)
+        return nullptr;
+    // Only a line that asks for an answer can be left silent: a served
+    // remove belies no silent entry that covers it with its add.
+    const bool asks = asks_answer(verb_of(v.line));
+    for (const Listed &e : list)
+        if (!e.walk_only && ((e.outcome == "silent" && asks) || e.outcome == "unknown") &&
+            matches(e.pattern.c_str(), v.line))
+            return &e;
+    return nullptr;
+}
+
 bool listed_as(const std::vector<Listed> &list, Outcome o, const std::string &line)
 {
     return entry_for(list, o, line) != nullptr;

@@ -89,6 +89,12 @@ struct Listed {
 std::vector<Listed> listed();
 // The entry that covers a verdict, or nullptr.
 const Listed *listing(const std::vector<Listed> &list, const Verdict &v);
+// The entry whose reason a served verdict belies: one that lists the line
+// as unknown to the daemon's tree, or an add, read or get as left silent,
+// when the daemon served it in the census's own system (entries of the
+// walk's system alone and entries for any outcome belie nothing); nullptr
+// when none.
+const Listed *belied(const std::vector<Listed> &list, const Verdict &v);
 // True when an entry of `list` for outcome `o` (or "any") covers `line`: a
 // line the daemon is known to leave so, which no wait needs to await.
 bool listed_as(const std::vector<Listed> &list, Outcome o, const std::string &line);

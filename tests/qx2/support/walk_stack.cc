@@ -154,7 +154,6 @@ std::string walk_sent_lines() { return CurrentRelay ? CurrentRelay->from_client(
 
 const ListedPage kListed[] = {
     {0x33110100, "STATS key (Status)", "not built yet"},
-    {0x61110000, "KEY FRAME key and the title bar's key-frame block", "not built yet"},
     {0x74110000, "DIAG key", "not built yet"},
     {0x73410000, "Engineering Setup: VQE", "not built yet"},
     {0x73510000, "Engineering Setup: DCU", "not built yet"},
@@ -1139,7 +1138,7 @@ void PageWalk::wait_startup_end()
     ASSERT_TRUE(lines_drawn()) << "qx2 saved no shots after its start-up";
 }
 
-void PageWalk::walk(const char *shard, bool (*in_shard)(uint32_t id))
+void PageWalk::start_menu()
 {
     ASSERT_TRUE(run_qx2(bin_path("qx2"), {{"QX2LOGLEVEL", "5"}}));
     ASSERT_NO_FATAL_FAILURE(wait_started());
@@ -1157,6 +1156,11 @@ void PageWalk::walk(const char *shard, bool (*in_shard)(uint32_t id))
     // The pointer rests in the window's bottom right corner, where the
     // keys for the shots go.
     xdo_send("mousemove --window " + win + " 795 595");
+}
+
+void PageWalk::walk(const char *shard, bool (*in_shard)(uint32_t id))
+{
+    ASSERT_NO_FATAL_FAILURE(start_menu());
     std::vector<PageResult> pages;
     std::vector<size_t> from, to;
     const std::string dir = shots_dir();

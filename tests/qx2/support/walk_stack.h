@@ -117,6 +117,10 @@ protected:
     // Walks every page of the page table whose id `in_shard` takes, in
     // table order, and prints the shard's summary.
     void walk(const char *shard, bool (*in_shard)(uint32_t id));
+    // Starts the menu and waits until its start-up has ended, the daemon
+    // has told it switcher 1's function list and the simulator's fields
+    // come at the panel's own rate: the state the walk opens pages in.
+    void start_menu();
     // True for a shard whose system is the one that offers each page it
     // walks (a model set of its own): a page listed as another system's
     // fails there too when it does not open.

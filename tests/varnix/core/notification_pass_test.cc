@@ -35,6 +35,15 @@ std::vector<std::string> queued(int cid)
     return out;
 }
 
+// How often needle stands in text.
+int occurrences(const std::string &text, const std::string &needle)
+{
+    int n = 0;
+    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1))
+        n++;
+    return n;
+}
+
 void say(const std::string &l, int cid)
 {
     std::string t = l;
@@ -162,12 +171,7 @@ TEST_F(NotificationPass, APanelCodeWithoutTextIsDecodedOnceAndToldAsAFaultOnce)
         ASSERT_GE(panel_bridgefunc_bufaccess(WR_DATA, m.data()), 0);
     };
     const std::string fault = "pnl_convert_byte_std: could not found [0x00].";
-    auto faults = [&](const std::string &text) {
-        int n = 0;
-        for (size_t at = text.find(fault); at != std::string::npos; at = text.find(fault, at + 1))
-            n++;
-        return n;
-    };
+    auto faults = [&](const std::string &text) { return occurrences(text, fault); };
     nb_kit::TestLog log;
     for (int port : {4, 5})
         say("add " + Rk7l + std::to_string(port) + "@DDR Type", 0);
@@ -186,6 +190,25 @@ TEST_F(NotificationPass, APanelCodeWithoutTextIsDecodedOnceAndToldAsAFaultOnce)
     ddr_type(4, 0x02);
     read_tallydata();
     EXPECT_EQ(queued(0), std::vector<std::string>{line(Rk7l + "4@DDR Type", "Recorder")});
+}
+
+// A put-only row subscribed to (the Center button of a wipe's modify page,
+// which the button object subscribes to as it does every button) has no
+// decoder: the pass says so once, not at each of its passes, and keeps
+// telling the other paths of the block.
+TEST_F(NotificationPass, APathWithoutADecoderIsLoggedOnce)
+{
+    const std::string center = "M/E-1@Wipe@Main Modify@Position@Center";
+    const std::string fault = "read_tallydata: No [decfunc] available";
+    auto faults = [&](const std::string &text) { return occurrences(text, fault); };
+    nb_kit::TestLog log;
+    say("add " + center, 0);
+    say("add " + SampleMark, 0);
+    chroma_auto(2);
+    for (int pass = 0; pass < 5; pass++)
+        read_tallydata();
+    EXPECT_EQ(faults(log.text()), 1) << log.text();
+    EXPECT_EQ(queued(0), std::vector<std::string>{line(SampleMark, "true")});
 }
 
 } // namespace notification_pass_test

@@ -326,12 +326,25 @@ TEST(Encode, RowWithoutEncoderFails)
     EXPECT_EQ(Procsendqueue, nullptr);
 }
 
-// A refused line is logged with its record each time; standard output
-// shows a path's record once, however often a menu asks again.
+namespace {
+// How often needle stands in text.
+int occurrences(const std::string &text, const std::string &needle)
+{
+    int n = 0;
+    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1))
+        n++;
+    return n;
+}
+} // namespace
+
+// A refused line is logged with its record each time (at the debug level
+// once its cause has been told); standard output shows a path's record
+// once, however often a menu asks again.
 TEST(Encode, ARefusedPathIsShownOnceAndLoggedEachTime)
 {
     reset_daemon();
     nb_kit::TestLog log;
+    Log_SetLevel(0);
     // Another panel's video format: this panel reads only its own.
     const std::string path = "Engineering Setup@System@Format@Video Format@PNL2#";
     testing::internal::CaptureStdout();
@@ -353,11 +366,12 @@ TEST(Encode, ARefusedPathIsShownOnceAndLoggedEachTime)
 
 // The menu reads other panels' rows at every page visit: each refusal is
 // logged with its path and client, the whole record the first time it is
-// refused.
+// refused (at the debug level, where every refusal shows).
 TEST(Encode, ARefusedRecordIsLoggedWholeOnce)
 {
     reset_daemon();
     nb_kit::TestLog log;
+    Log_SetLevel(0);
     const std::string rows[] = {"Engineering Setup@System@Format@Video Format@PNL2#",
                                 "Engineering Setup@System@Format@Video Format@PNL3#"};
     testing::internal::CaptureStdout();
@@ -368,12 +382,7 @@ TEST(Encode, ARefusedRecordIsLoggedWholeOnce)
         }
     testing::internal::GetCapturedStdout();
     const std::string text = log.text();
-    auto count = [&](const std::string &needle) {
-        int n = 0;
-        for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1))
-            n++;
-        return n;
-    };
+    auto count = [&](const std::string &needle) { return occurrences(text, needle); };
     EXPECT_EQ(count("encode_command: create_command() returns -1."), 6) << text;
     for (const std::string &row : rows)
         EXPECT_EQ(count("data->arg =         [" + row + "]"), 3) << row << "\n" << text;
@@ -381,4 +390,39 @@ TEST(Encode, ARefusedRecordIsLoggedWholeOnce)
     EXPECT_EQ(count("data->cmdargp->name = [PNL3]"), 1) << text;
     EXPECT_EQ(count("data->cid =         [0]"), 6) << text;
     EXPECT_EQ(count("data->cmdid =       [8]"), 2) << text;
+}
+
+// At the log's usual level a cause (a row refused) is told once with its
+// whole record, however often and with whichever query verb the menu asks
+// again, and however many clients ask; another row is a cause of its own.
+// The Unity rows of the aux buses are one row: a page that reads each
+// bus's refuses it once.
+TEST(Encode, ARefusalIsToldOncePerCauseAtTheUsualLevel)
+{
+    reset_daemon();
+    nb_kit::TestLog log;
+    const std::string pnl2 = "Engineering Setup@System@Format@Video Format@PNL2#";
+    const std::string pnl3 = "Engineering Setup@System@Format@Video Format@PNL3#";
+    testing::internal::CaptureStdout();
+    for (int visit = 0; visit < 3; visit++)
+        for (int cid = 0; cid < 2; cid++)
+            for (const std::string &line : {"read " + pnl2, "read " + pnl3, "add " + pnl2}) {
+                std::string l = line;
+                EXPECT_EQ(process_client_command(l.data(), cid), -1) << line;
+            }
+    for (int bus = 1; bus <= 48; bus++) {
+        std::string l = "read Aux/Mon@Aux Bus@" + std::to_string(bus) + "@Unity#";
+        process_client_command(l.data(), 0);
+    }
+    testing::internal::GetCapturedStdout();
+    const std::string text = log.text();
+    auto count = [&](const std::string &needle) { return occurrences(text, needle); };
+    EXPECT_EQ(count("encode_command: create_command() returns -1."), 3) << text;
+    // The lines of the parser and of the refusing encoder follow the cause.
+    EXPECT_EQ(count("process_client_command: encode_command() returns [-1] and EXIT."), 3) << text;
+    EXPECT_EQ(count("ktr_enc_videoprocess_default: not supportted command"), 1) << text;
+    EXPECT_EQ(count("data->arg =         [" + pnl2 + "]"), 1) << text;
+    EXPECT_EQ(count("data->arg =         [" + pnl3 + "]"), 1) << text;
+    EXPECT_EQ(count("data->arg =         [Aux/Mon@Aux Bus@1@Unity#]"), 1) << text;
+    EXPECT_EQ(count("@Unity#]"), 1) << text;
 }

@@ -1,5 +1,6 @@
 // The panel set-up and info items the menu subscribes to at its start and on
-// its Engineering Setup and Misc Enable pages, through the real Varnix against the
+// its Engineering Setup and Misc Enable pages, and the router's and the
+// switchers' link items, through the real Varnix against the
 // simulator's complete default system: a subscription is told the value a
 // freshly started panel holds, and a value put is reported back (the macro
 // all clear is reported as the attachments it clears) and is what a later
@@ -52,6 +53,49 @@ const ItemCase ItemCases[] = {
     {"Misc@Enable@ZEK Editor@Editor Enable", "true", "false"},
     {"Misc@Enable@ZEK Editor@PVW Bus Enable", "false", "true"},
     {"Misc@Enable@Port Enable@System Manager", "false", "true"},
+    // The units as they leave the factory: the router and the panel's
+    // router assignment, program buttons, links and port settings. The
+    // router's destination n is named RTRnnnn and carries source n; the
+    // source buttons of table t name source (t - 1) x 128 + button.
+    {"Router@Router Control@Level", "0", nullptr},
+    {"Router@Router Control@Xpt Select@5", "5", nullptr},
+    {"Router@Router Control@Xpt Select@64", "64", nullptr},
+    {"Router@Router Control@Dest Name@5", "RTR0005", nullptr},
+    {"Router@Router Control@Src Name@64", "SRC0064", nullptr},
+    {"Router@Router Control@Src Btn Name@TBL 2@3", "SRC0131", nullptr},
+    {"Router@Router Control@Protect Status", "0000000000000000", nullptr},
+    // The panel's router assignment: delegation button n on destination n
+    // through table 1, the level buttons on levels 1-4.
+    {"Engineering Setup@Panel@Aux Assign@RTR Mode Set@Assign", "5,5,false", nullptr},
+    {"Engineering Setup@Panel@Aux Assign@RTR Mode Set@TableSet", "128,1", nullptr},
+    {"Engineering Setup@Panel@Aux Assign@RTR Mode Set@Source Table Assign@Table Assign@Assign", "1,3,131,false", nullptr},
+    {"Engineering Setup@Panel@Aux Assign@RTR Mode Set@Source Table Assign@Table Assign@Assign", "4,128,640,false", nullptr},
+    {"Engineering Setup@Panel@Aux Assign@RTR Mode Set@Level Button Assign@Level Assign", "4,8", nullptr},
+    {"Engineering Setup@Panel@Aux Assign@Inhibit", "7,false", nullptr},
+    // Program buttons: the first entry of each table.
+    {"Engineering Setup@Panel@Config@Program Button@Menu Panel@Set@0", "TOP", nullptr},
+    {"Engineering Setup@Panel@Config@Program Button@Menu Panel@Set@37", "TOP", "RTR"},
+    {"Engineering Setup@Panel@Config@Program Button@Multi Function Module@Mode Sel Assign@Set@7", "Effect", nullptr},
+    {"Engineering Setup@Panel@Config@Program Button@Multi Function Module@Eff Macro Edit Assign@Macro@15",
+     "Insert/Insert Before", nullptr},
+    {"Engineering Setup@Panel@Config@Program Button@Multi Function Module@Eff Macro Edit Assign@Effect P2@0",
+     "Insert/Insert Before", nullptr},
+    // The switchers' GPI links may be entered again.
+    {"Engineering Setup@Switcher@Link@GPI Link@Re-Entry Enable", "Enable", nullptr},
+    // The next transition takes the background alone.
+    {"Engineering Setup@Panel@Operation@Custom Button@Next Trans All@Bkgd", "true", nullptr},
+    {"Engineering Setup@Panel@Operation@Custom Button@Next Trans All@Key Priority", "false", nullptr},
+    // No DCU port drives a device or shares a file list; a port's recorder
+    // settings start on the first word of their tables.
+    {"Engineering Setup@Panel@Device Interface@DCU Serial Port Assign@0@Device Assign", "No Assign", nullptr},
+    {"Engineering Setup@Panel@Device Interface@DCU Serial Port Assign@59@Same File List Set", "No Assign", nullptr},
+    {"Engineering Setup@DCU1@Serial Port Assign@DDR RK7L@1@DDR Type", "Player", nullptr},
+    {"Engineering Setup@DCU2@Serial Port Assign@DDR VDCP@30@DDR Type", "Player", nullptr},
+    {"Engineering Setup@DCU1@Serial Port Assign@DDR VDCP@4@Name Mode", "Fixed8", nullptr},
+    // Each DSK fader module's button n works key n of the P/P bank.
+    {"Engineering Setup@Panel@Config@DSK Fader Assign@Button Assign@2nd Module@Key3", "P/P,Key3", "M/E-2,Key1"},
+    // No compact key module is fitted, so none is assigned.
+    {"Engineering Setup@Panel@Config@Compact Key Module Assign@Module Assign@63", "No Assign,No Assign", nullptr},
 };
 
 // What a read gives after a put: the decoder's text of the bytes the panel
@@ -107,6 +151,31 @@ TEST_F(PanelSetupItemsOfTheCompleteSystem, TheButtonCountStaysThePanels)
     const std::string p = "Info@Xpt Button Count";
     ASSERT_TRUE(told("add " + p, p + "#24")) << acc;
     EXPECT_TRUE(told("put " + p + "#12", p + "#24")) << acc;
+}
+
+// A crosspoint taken on a destination is reported, and so is the name of
+// the source the destination then carries; a later read gives both.
+TEST_F(PanelSetupItemsOfTheCompleteSystem, ACrosspointTakenRenamesTheDestinationsSource)
+{
+    const std::string xpt = "Router@Router Control@Xpt Select@9";
+    const std::string src = "Router@Router Control@Src Name@9";
+    ASSERT_TRUE(told("add " + src, src + "#SRC0009")) << acc;
+    ASSERT_TRUE(told("add " + xpt, xpt + "#9")) << acc;
+    EXPECT_TRUE(told("put " + xpt + "#100", src + "#SRC0100")) << acc;
+    EXPECT_TRUE(told("read " + xpt, xpt + "#100")) << acc;
+    EXPECT_TRUE(told("read " + src, src + "#SRC0100")) << acc;
+}
+
+// The crosspoint follows the destination's source table: on table 3 the
+// same source button is router source 2 x 128 + button.
+TEST_F(PanelSetupItemsOfTheCompleteSystem, ACrosspointTakesTheSourceOfTheDestinationsTable)
+{
+    const std::string table = "Engineering Setup@Panel@Aux Assign@RTR Mode Set@TableSet";
+    const std::string src = "Router@Router Control@Src Name@2";
+    ASSERT_TRUE(told("add " + table, table + "#2,1")) << acc;
+    ASSERT_TRUE(told("put " + table + "#2,3", table + "#2,3")) << acc;
+    ASSERT_TRUE(told("add " + src, src + "#SRC0002")) << acc;
+    EXPECT_TRUE(told("put Router@Router Control@Xpt Select@2#7", src + "#SRC0263")) << acc;
 }
 
 // The top menu is told as the whole line the panel holds (the line its

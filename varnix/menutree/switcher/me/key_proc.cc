@@ -679,8 +679,8 @@ int ktr_enc_videoprocess_default(ClientCmdData_t *record, CmdData **list)
     if (record == nullptr || list == nullptr)
         return -1;
     if (!leaf_is_write_verb(record->cmdid)) {
-        Log_Output(3, LOGMOD_KEY_VPROC, "%s: not supportted command, cmdid [0x%02X].", name,
-                   static_cast<unsigned>(record->cmdid));
+        Log_Output(verb_refusal_level(record->cmdid), LOGMOD_KEY_VPROC, "%s: not supportted command, cmdid [0x%02X].",
+                   name, static_cast<unsigned>(record->cmdid));
         return -1;
     }
     uint8_t bank[8] = {};
