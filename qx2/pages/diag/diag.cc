@@ -432,7 +432,6 @@ int status_fetched(int label, intptr_t slot, const char *status)
 // -1 when the transfer is refused.
 int fetch_status(int slot, const char *host, const char *file, const char *local)
 {
-    raise_error_mark();
     if (Fetching[slot])
         return 1;
     char dir[64], src[64], dst[96];
@@ -448,7 +447,10 @@ int fetch_status(int slot, const char *host, const char *file, const char *local
     return 0;
 }
 
-int get_status_dat(Group g, const char *name)
+// A switcher's or effects processor's status file. An error the unit
+// reports (error set) raises the error mark; the start-up refresh asks
+// without one.
+int get_status_dat(Group g, const char *name, bool error)
 {
     DevRecord *d = g == G_SWR ? my_unit(DEV_MySwr, SYS_MySwrMax, name ? name : "")
                               : my_unit(DEV_MyVqe, SYS_MyVqeMax, name ? name : "");
@@ -457,7 +459,46 @@ int get_status_dat(Group g, const char *name)
         Log_Output(3, LOGMOD_DIAG, "SelfDiag_GetStatusDat_%s: no such unit: %s", GroupName[g], name ? name : "");
         return -1;
     }
+    if (error)
+        raise_error_mark();
     return fetch_status(u, d->hostname, "STATUS.DAT", "STATUS.DAT");
+}
+
+// The panel's status files: n 0 its SCU's, 1 and 2 its DCUs'.
+int get_status_pnl(int n, bool error)
+{
+    if (n < 0 || n > 2 || SYS_MyPnlMax < 1 || !DEV_MyPnl[0]) {
+        Log_Output(3, LOGMOD_DIAG, "SelfDiag_GetStatusDat_PNL: no such unit: %d", n);
+        return -1;
+    }
+    if (error)
+        raise_error_mark();
+    char file[24], local[24];
+    if (n == 0) {
+        ktr_strncpy(file, "SCU_0000.PES", sizeof file);
+        ktr_strncpy(local, "STATUS.DAT", sizeof local);
+    } else {
+        std::snprintf(file, sizeof file, "DC%d_0000.PES", n);
+        std::snprintf(local, sizeof local, "STATUS.DC%d", n);
+    }
+    return fetch_status(n == 0 ? 0 : SelfDiagUnitMax + n - 1, DEV_MyPnl[0]->hostname, file, local);
+}
+
+// Asks again for the status file of each of my switchers and effects
+// processors and for the panel's, except those of a unit whose status
+// file is not used; a fetch still running is left to end.
+void refresh_status_files()
+{
+    auto used = [](const DevRecord *d) { return d && !d->statusfile_notused; };
+    for (int i = 0; i < SYS_MySwrMax && i < 8; i++)
+        if (used(DEV_MySwr[i]))
+            get_status_dat(G_SWR, DEV_MySwr[i]->name, false);
+    for (int i = 0; i < SYS_MyVqeMax && i < 8; i++)
+        if (used(DEV_MyVqe[i]))
+            get_status_dat(G_VQE, DEV_MyVqe[i]->name, false);
+    if (SYS_MyPnlMax > 0 && used(DEV_MyPnl[0]))
+        for (int n = 0; n < 3; n++)
+            get_status_pnl(n, false);
 }
 
 // ---- All Page Display
@@ -606,31 +647,15 @@ int SD_PNL_MaintenanceInfo(const char *item, const char *value) { return mainten
 int SelfDiag_SWR_Tally(const char *item, const char *value) { return tally(G_SWR, item, value); }
 int SelfDiag_VQE_Tally(const char *item, const char *value) { return tally(G_VQE, item, value); }
 int SelfDiag_PNL_Tally(const char *item, const char *value) { return tally(G_PNL, item, value); }
-int SelfDiag_GetStatusDat_SWR(const char *name) { return get_status_dat(G_SWR, name); }
-int SelfDiag_GetStatusDat_VQE(const char *name) { return get_status_dat(G_VQE, name); }
-
-// The panel's status files: n 0 its SCU's, 1 and 2 its DCUs'.
-int SelfDiag_GetStatusDat_PNL(int n)
-{
-    if (n < 0 || n > 2 || SYS_MyPnlMax < 1 || !DEV_MyPnl[0]) {
-        Log_Output(3, LOGMOD_DIAG, "SelfDiag_GetStatusDat_PNL: no such unit: %d", n);
-        return -1;
-    }
-    char file[24], local[24];
-    if (n == 0) {
-        ktr_strncpy(file, "SCU_0000.PES", sizeof file);
-        ktr_strncpy(local, "STATUS.DAT", sizeof local);
-    } else {
-        std::snprintf(file, sizeof file, "DC%d_0000.PES", n);
-        std::snprintf(local, sizeof local, "STATUS.DC%d", n);
-    }
-    return fetch_status(n == 0 ? 0 : SelfDiagUnitMax + n - 1, DEV_MyPnl[0]->hostname, file, local);
-}
+int SelfDiag_GetStatusDat_SWR(const char *name) { return get_status_dat(G_SWR, name, true); }
+int SelfDiag_GetStatusDat_VQE(const char *name) { return get_status_dat(G_VQE, name, true); }
+int SelfDiag_GetStatusDat_PNL(int n) { return get_status_pnl(n, true); }
 
 int SelfDiag_Refresh_All()
 {
     for (const char *unit : SelfDiagUnits)
         Net_SendCommandFormat("put Info@Self Diagnosis Notice@%s#true", unit);
+    refresh_status_files();
     SendMessage(0x10000021, 0, 0, 0, 0);
     return 0;
 }

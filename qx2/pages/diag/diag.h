@@ -21,6 +21,9 @@ int SD_PNL_MaintenanceInfo(const char *item, const char *value);
 int SelfDiag_SWR_Tally(const char *item, const char *value);
 int SelfDiag_VQE_Tally(const char *item, const char *value);
 int SelfDiag_PNL_Tally(const char *item, const char *value);
+// The status file of a unit that reports an error: 0 the fetch started,
+// 1 one runs already, -1 no such unit of mine. The error raises the error
+// mark while Error Popup is on.
 int SelfDiag_GetStatusDat_SWR(const char *name);
 int SelfDiag_GetStatusDat_VQE(const char *name);
 int SelfDiag_GetStatusDat_PNL(int n);
@@ -30,7 +33,9 @@ int SelfDiag_GetStatusDat_PNL(int n);
 inline constexpr const char *SelfDiagUnits[7] = {"PNL", "SWR1", "SWR2", "VQE1", "VQE2", "VQE3", "VQE4"};
 // Asks every unit for its self-diagnosis notices again (the daemon then
 // asks the processors for their data and tells the switchers' circuit
-// boards), then sends the local message 0x10000021.
+// boards) and my units for their status files (not those whose status
+// file is not used, nor one still being fetched), then sends the local
+// message 0x10000021. The refresh raises no error mark.
 int SelfDiag_Refresh_All();
 int ServicePage_IsHidden(uint32_t id);
 

@@ -1,5 +1,6 @@
 // End to end inside a private network namespace with the menu program on
-// Xvfb: the simulator's switcher reports its error status, and qx2 fetches
+// Xvfb: the start-up asks for the switcher's status file without an error
+// mark; the simulator's switcher reports its error status, and qx2 fetches
 // the switcher's status file through Varnix and tolm from the switcher's
 // FTP server into its ErrorStatus folder, once while a fetch runs and not
 // for a unit it does not have; with Error Popup on, the error draws the
@@ -32,6 +33,26 @@ protected:
         root.write("/ftp/FILES/STATUS.DAT", "Mainframe:Model:KTR-6444A:\nMainframe:Fan-01:ERROR\n");
         ASSERT_NO_FATAL_FAILURE(start_menu());
         ASSERT_NO_FATAL_FAILURE(configure_menu());
+        // The start-up's self-diagnosis refresh fetches the status file of
+        // my switcher: an error reported while that fetch runs starts no
+        // second one, so the tests begin once it has ended.
+        ASSERT_TRUE(testsupport::wait_until([&] { return refresh_ended(); }, 4 * Long))
+            << "the start-up fetch of the status file never ended\n" << tail(0);
+        started_with = root.read(local());
+        // A fetch the tests wait for brings the file anew.
+        root.write(local(), "old\n");
+    }
+    std::string local() const { return "/var/tmp/ErrorStatus/" + swr_host + "/STATUS.DAT"; }
+    std::string started_with; // the status file the start-up brought
+    // qx2 logged the end of SWR1's status-file fetch, good or failed.
+    bool refresh_ended() const
+    {
+        std::string text;
+        for (int g = 9; g >= 0; g--)
+            text += root.read("/var/log2/qx2.log." + std::to_string(g));
+        text += root.read("/var/log2/qx2.log");
+        return text.find("Status file fetched: SWR1") != std::string::npos ||
+               text.find("Can't get status file: SWR1 ") != std::string::npos;
     }
     void report(const std::string &words) { ASSERT_EQ(procsim::report_selfdiag(*sim, words), "ok") << words; }
     // The status-file requests qx2 sent from offset `from` on.
@@ -63,14 +84,27 @@ protected:
     // The status file fetched again: the request sent and its file there.
     void wait_fetched(size_t from)
     {
-        const std::string local = "/var/tmp/ErrorStatus/" + swr_host + "/STATUS.DAT";
         ASSERT_TRUE(testsupport::wait_until([&] { return fetches(from) >= 1; }, 2 * Long)) << tail(from);
         ASSERT_TRUE(testsupport::wait_until(
-            [&] { return root.exists(local) && root.read(local).find("Fan-01:ERROR") != std::string::npos; },
+            [&] { return root.exists(local()) && root.read(local()).find("Fan-01:ERROR") != std::string::npos; },
             4 * Long))
             << tail(from);
     }
 };
+
+TEST_F(SelfDiagMenu, StartUpFetchesTheStatusFileWithoutAMark)
+{
+    if (!fmem_netns_stack::inside())
+        return fmem_netns_stack::run_inside("SelfDiagMenu.StartUpFetchesTheStatusFileWithoutAMark");
+    EXPECT_EQ(started_with, "Mainframe:Model:KTR-6444A:\nMainframe:Fan-01:ERROR\n");
+    EXPECT_GE(fetches(0), 1) << tail(0);
+    // Nothing reported an error: with Error Popup on the title shows no mark.
+    ASSERT_TRUE(inject({"Info@Operation Setup Data@Error Status#1"}));
+    ASSERT_TRUE(lines_drawn());
+    menu_kit::Shot s = shot();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(mark_pixels(s), 0);
+}
 
 TEST_F(SelfDiagMenu, ErrorStatusFetchesTheStatusFileOnce)
 {
@@ -94,7 +128,7 @@ TEST_F(SelfDiagMenu, ErrorStatusFetchesTheStatusFileOnce)
     EXPECT_EQ(sent_from(from).find(":STATUS.DAT,"), std::string::npos) << tail(from);
     // The fetch over, the next error status fetches again.
     from = sent_size();
-    root.write("/var/tmp/ErrorStatus/" + swr_host + "/STATUS.DAT", "old\n");
+    root.write(local(), "old\n");
     report("swr1 error");
     ASSERT_NO_FATAL_FAILURE(wait_fetched(from));
 }

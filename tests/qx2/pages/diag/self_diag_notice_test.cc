@@ -2,7 +2,8 @@
 // mark links good or bad, the notices fill the maintenance tables and are
 // kept with their time stamps in the status and the maintenance log, an
 // error status fetches the unit's status file and raises the error mark,
-// and the All Page Display steps through the page table.
+// the refresh asks my units for their status files again without one, and
+// the All Page Display steps through the page table.
 #include "tests/qx2/support/file_request_kit.h"
 #include "tests/qx2/support/pages_kit.h"
 
@@ -250,6 +251,65 @@ TEST_F(SelfDiagNotices, ErrorStatusFetchesTheStatusFileOnce)
     notify("WARNING@VQE Error Status#VQE2");
     EXPECT_EQ(file_request_kit::args(transfers(sent())),
               (Lines{"VQE001D002:STATUS.DAT,MYHOST:/var/tmp/ErrorStatus/VQE001D002/STATUS.DAT"}));
+}
+
+TEST_F(SelfDiagNotices, RefreshAsksMyUnitsForTheirStatusFiles)
+{
+    const Lines notices = {"put Info@Self Diagnosis Notice@PNL#true", "put Info@Self Diagnosis Notice@SWR1#true",
+                           "put Info@Self Diagnosis Notice@SWR2#true", "put Info@Self Diagnosis Notice@VQE1#true",
+                           "put Info@Self Diagnosis Notice@VQE2#true", "put Info@Self Diagnosis Notice@VQE3#true",
+                           "put Info@Self Diagnosis Notice@VQE4#true"};
+    const std::string swr1 = "SWR001D001:STATUS.DAT,MYHOST:/var/tmp/ErrorStatus/SWR001D001/STATUS.DAT";
+    const std::string vqe2 = "VQE001D002:STATUS.DAT,MYHOST:/var/tmp/ErrorStatus/VQE001D002/STATUS.DAT";
+    // SWR2, mine too, has no status file; nor has the panel, as the
+    // system configuration marks every panel.
+    DEV_MySwr[1] = &DEV_Swr[1];
+    name(DEV_Swr[1], "SWR2", "SWR001D002");
+    DEV_Swr[1].statusfile_notused = 1;
+    SYS_MySwrMax = 2;
+    DEV_Pnl[0].statusfile_notused = 1;
+    notify("Info@Operation Setup Data@Error Status#1");
+    GL_NowPage = 0x00110000;
+
+    EXPECT_EQ(SelfDiag_Refresh_All(), 0);
+    Lines lines = sent();
+    ASSERT_GE(lines.size(), notices.size());
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + 7), notices) << "the notices first";
+    const auto reqs = transfers(lines);
+    EXPECT_EQ(file_request_kit::args(reqs), (Lines{swr1, vqe2}));
+    EXPECT_EQ(lines.size(), notices.size() + reqs.size());
+    EXPECT_EQ(SelfDiag_Fetching(1), 1);
+    EXPECT_EQ(SelfDiag_Fetching(4), 1);
+    EXPECT_EQ(GL_ErrorPopup_On, 0) << "a refresh is no error";
+
+    // While the fetches run a refresh asks for no second one.
+    SelfDiag_Refresh_All();
+    EXPECT_EQ(sent(), notices);
+    // SWR1's fetch fails and ends: the next refresh asks it again, VQE2's
+    // still runs.
+    ASSERT_EQ(reqs.size(), 2u);
+    notify("File@Transfer@Transfer#L" + std::to_string(reqs[0].label) + ",41");
+    notify("File@Transfer@Status#41,NG([Error] Server Not Respond)");
+    EXPECT_EQ(SelfDiag_Fetching(1), 0);
+    EXPECT_EQ(GL_ErrorPopup_On, 0) << "nor is a failed fetch";
+    SelfDiag_Refresh_All();
+    EXPECT_EQ(file_request_kit::args(transfers(sent())), Lines{swr1});
+
+    // A panel whose status file is used gives its SCU's and DCUs'.
+    SelfDiag_Reset();
+    DEV_Pnl[0].statusfile_notused = 0;
+    SelfDiag_Refresh_All();
+    EXPECT_EQ(file_request_kit::args(transfers(sent())),
+              (Lines{swr1, vqe2, "PNL001D001:SCU_0000.PES,MYHOST:/var/tmp/ErrorStatus/PNL001D001/STATUS.DAT",
+                     "PNL001D001:DC1_0000.PES,MYHOST:/var/tmp/ErrorStatus/PNL001D001/STATUS.DC1",
+                     "PNL001D001:DC2_0000.PES,MYHOST:/var/tmp/ErrorStatus/PNL001D001/STATUS.DC2"}));
+
+    // A system without units of mine asks for none.
+    SelfDiag_Reset();
+    SYS_MySwrMax = SYS_MyVqeMax = SYS_MyPnlMax = 0;
+    SelfDiag_Refresh_All();
+    EXPECT_EQ(sent(), notices);
+    EXPECT_EQ(GL_ErrorPopup_On, 0);
 }
 
 TEST_F(SelfDiagNotices, ErrorMarkFollowsErrorPopup)
