@@ -136,9 +136,12 @@ inline std::vector<std::string> selfdiag_reads(const char *host)
 class Road : public varnix_stack::ClientStack {
 protected:
     // Reads client c until the log names its index: the record of the
-    // refused line it sends shows it.
+    // refused line it sends shows it. The daemon tells a row's refusal at
+    // its level once and later ones at the debug level, so the debug level
+    // is asked for first.
     bool index_of_client_is(int c, std::string &acc_c, int index, const std::string &refused)
     {
+        send_line(c, "put Option@LogFile@LogLevel@Set#0");
         const std::string mark = "data->cid =         [" + std::to_string(index) + "]";
         auto marks = [&] {
             const std::string l = log();
