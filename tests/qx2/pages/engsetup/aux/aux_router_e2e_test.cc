@@ -55,13 +55,14 @@ TEST_F(AuxRouterPagesWithDaemon, LevelButtonAssignLevelReachesThePanel)
     ASSERT_NO_FATAL_FAILURE(start("KTR6444G", {}));
     ASSERT_NO_FATAL_FAILURE(open("7323.4", "add " + LB + "Level Assign"));
     // Level button 2 (the daemon's panel mirror keeps no element for the
-    // first button's wire index 0), then its level 3.
+    // first button's wire index 0), which leaves the factory on level 2,
+    // then its level 3 besides.
     press(18);
     ASSERT_TRUE(lines_drawn());
     size_t from = sent_size(), answers_from = answers().size();
     press(35);
-    ASSERT_TRUE(sent_line("put " + LB + "Level Assign#2,4", Long, from)) << tail(from);
-    EXPECT_TRUE(answered(LB + "Level Assign#2,4", answers_from)) << tail(from);
+    ASSERT_TRUE(sent_line("put " + LB + "Level Assign#2,6", Long, from)) << tail(from);
+    EXPECT_TRUE(answered(LB + "Level Assign#2,6", answers_from)) << tail(from);
     ASSERT_TRUE(lines_drawn());
     EXPECT_TRUE(qx2.running());
 }
