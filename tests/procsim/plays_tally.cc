@@ -5,9 +5,10 @@
 // reported back as the panel reports a change; a read is answered with the
 // stored value, or with the item's free form (0xFFFF addresses) when it was
 // never written. Items are keyed by command and index bytes. The switchers
-// keep their link items (setup region, 0x11/0x2A, 0x11/0x2C, 0x11/0x2D,
-// 0x17/0x10-0x14 and the link tables 0xB2 / 0x31): writes are stored and
-// echoed as status messages, reads answered.
+// keep their internal bus links (setup region, 0x11/0x2A and the link tables
+// 0xB2 / 0x31): writes are stored and echoed as status messages, reads of
+// what was written answered. The GPI, M/E and key links are plain set-up
+// items of the switcher's store, which answers them from the factory.
 #include "tests/procsim/plays_tally.h"
 #include "tests/procsim/plays.h"
 
@@ -127,7 +128,7 @@ bool setup_tally_play(Sim &sim, const Bytes &m)
     uint8_t c1 = static_cast<uint8_t>(m[4] & 0x7F);
     uint8_t c2 = m[5];
     bool write = (m[4] & 0x80) != 0;
-    bool link = (c1 == 0x11 && (c2 == 0x2A || c2 == 0x2C || c2 == 0x2D)) || (c1 == 0x17 && c2 >= 0x10 && c2 <= 0x14);
+    bool link = c1 == 0x11 && c2 == 0x2A;
     bool table = m[4] == 0xB2 || c1 == 0x31;
     if (!link && !table)
         return false;
@@ -148,9 +149,9 @@ bool setup_tally_play(Sim &sim, const Bytes &m)
     } else {
         if (m.size() < 7)
             return false;
-        key = {c1, c2, c2 == 0x14 ? uint8_t{0} : m[6]};
+        key = {c1, c2, m[6]};
         if (write)
-            value = Bytes(m.begin() + (c2 == 0x14 ? 6 : 7), m.end());
+            value = Bytes(m.begin() + 7, m.end());
     }
     std::vector<Bytes> out;
     {
@@ -167,7 +168,7 @@ bool setup_tally_play(Sim &sim, const Bytes &m)
                 body = {REGION_SETUP, 0x31, key[1], key[2], key[3], 0, 1};
             else
                 body = {REGION_SETUP, c1, c2};
-            if (!table && c2 != 0x14)
+            if (!table)
                 body.push_back(key[2]);
             body.insert(body.end(), it->second.begin(), it->second.end());
             out.push_back(swr_message(static_cast<uint8_t>(unit), body));

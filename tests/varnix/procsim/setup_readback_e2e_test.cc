@@ -94,4 +94,48 @@ TEST_F(SetupItemReadBack, EachItemReadsBackTheValueSet)
     EXPECT_EQ(log().find("No function available"), std::string::npos) << log();
 }
 
+// The GPI, M/E and key links as the switcher leaves the factory: a
+// subscription is answered with their start values, and the bus mask's
+// 122 lines are told once, not again at every pass.
+TEST_F(SetupItemReadBack, LinkItemsAnswerWithTheirStartValues)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    const std::string L = "Engineering Setup@Switcher@Link@";
+    const struct {
+        const char *row, *value;
+    } Starts[] = {
+        {"GPI Link@Link List@1", "0,0,0,0,0,0,0,0"},
+        {"GPI Link@Link List@8", "0,0,0,0,0,0,0,0"},
+        {"GPI Link@Delay@1", "0"},
+        {"GPI Link@Delay@8", "0"},
+        {"GPI Link@Re-Entry Enable", "Enable"},
+        {"M/E Link@Set@0", "0,0,0"},
+        {"M/E Link@Set@7", "0,0,0"},
+        {"Key Link@Set@0", "0,0,0"},
+        {"Key Link@Set@31", "0,0,0"},
+    };
+    std::string acc;
+    for (const auto &c : Starts) {
+        say("add " + L + c.row);
+        EXPECT_TRUE(line_seen(fd, acc, L + c.row + "#" + c.value)) << c.row << ":\n" << acc;
+    }
+    const std::string mask = L + "GPI Link@Link Bus Select@2#";
+    say("add " + L + "GPI Link@Link Bus Select@2");
+    ASSERT_TRUE(line_seen(fd, acc, mask + "122,Disable")) << acc;
+    // Two changes told after the mask: at least one whole pass of the
+    // subscriptions has run since the pass that told it. The delay goes
+    // big-endian to the switcher and comes back through the mirror.
+    say("put " + L + "GPI Link@Delay@1#7");
+    ASSERT_TRUE(line_seen(fd, acc, L + "GPI Link@Delay@1#7")) << acc;
+    say("put " + L + "GPI Link@Delay@1#300");
+    ASSERT_TRUE(line_seen(fd, acc, L + "GPI Link@Delay@1#300")) << acc;
+    size_t told = 0;
+    for (const std::string &l : lines_of(acc))
+        told += l == mask + "1,Disable";
+    EXPECT_EQ(told, 1u) << "the bus mask is told again and again";
+    // A bus enabled is told with the mask's other buses.
+    say("put " + L + "GPI Link@Link Bus Select@2#5,Enable");
+    EXPECT_TRUE(line_seen(fd, acc, mask + "5,Enable")) << acc;
+}
+
 } // namespace

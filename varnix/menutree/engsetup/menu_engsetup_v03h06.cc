@@ -539,8 +539,9 @@ int ktr_dec_gpilink_delay(Clientdmb *block, ClientReqDataQueue_t *entry, char *v
     int rc = read_item(block, entry, b, 2);
     if (rc < 0)
         return -1;
+    // The mirror keeps the delay least significant byte first.
     if (rc == 1)
-        snprintf(value, static_cast<size_t>(size), "%u", static_cast<unsigned>(b[0] << 8 | b[1]));
+        snprintf(value, static_cast<size_t>(size), "%u", static_cast<unsigned>(b[1] << 8 | b[0]));
     return 0;
 }
 
@@ -592,6 +593,9 @@ int ktr_dec_gpilink_linkbusselect(Clientdmb *block, ClientReqDataQueue_t *entry,
         snprintf(text, sizeof text, "%u,%s", n, on ? "Enable" : "Disable");
         sys_queue_list_line(entry, text);
     }
+    // The lines are queued here, not by the tally pass: this path's share of
+    // the need-send count goes now, or the mask would be told at every pass.
+    sub_sendcount_from_tallybuf(block->length, block->cmd_array);
     return 1;
 }
 
