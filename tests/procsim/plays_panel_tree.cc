@@ -205,6 +205,8 @@ Bytes timeline(int) { return {1}; }       // "Timeline"
 Bytes no_assign(int) { return {0xFF}; }   // "No Assign"
 Bytes no_key_pair(int) { return {0xFF, 0xFF}; } // "No Assign,No Assign"
 Bytes bkgd(int) { return {0x01}; }        // the next transition takes the background alone
+Bytes no_macro_action(int) { return {0, 0, 0}; } // "0,0": no macro action, number 0
+Bytes no_duration(int) { return {0, 0, 0, 0}; }  // 00:00:00:00, as the switchers' own
 
 constexpr StartValue StartValues[] = {
     {AID_SETUP, 0x1030, 1, 22, tenkey_regions},
@@ -223,6 +225,9 @@ constexpr StartValue StartValues[] = {
     {AID_DEVICE, 0x0000, 0, 0, no_action},
     {AID_DEVICE, 0x1000, 0, 0, no_action},
     {AID_SETUP, 0x102C, 0, 0, timeline},
+    // The macro timeline runs no macro, on its action or on a rewind.
+    {AID_DEVICE, 0x0301, 0, 0, no_macro_action},
+    {AID_DEVICE, 0x1301, 0, 0, no_macro_action},
     // No DCU serial port drives a device or shares another's file list, and
     // no compact key module is assigned (none is fitted); the next
     // transition takes the background.
@@ -264,6 +269,7 @@ constexpr StartValue StartValues[] = {
     {AID_SETUP, 0x101E, 0, 0, zero},
     {AID_SETUP, 0x101F, 0, 0, zero},
     {AID_SETUP, 0x1020, 0, 14, zero},
+    {AID_SETUP, 0x1021, 0, 14, no_duration},
     {AID_SETUP, 0x1034, 0, 14, zero},
     {AID_SETUP, 0x1013, 0, 0, zero},
     {AID_SETUP, 0x1014, 0, 0, zero},

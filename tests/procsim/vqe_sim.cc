@@ -6,6 +6,11 @@ namespace procsim {
 
 namespace {
 
+// The monitor select of a unit (cmd1 2, 0x000A) and its entries: a read
+// names the item alone.
+const Bytes MonitorSelect{2, 0, 10};
+constexpr uint8_t MonitorEntries = 4;
+
 // An item's address bytes followed by its value: the message's count
 // covers both.
 Bytes with_value(const Bytes &address, const Bytes &value)
@@ -138,9 +143,35 @@ void VqeSim::handle(Sim &sim, Link link, const Bytes &m)
         return;
     bool write = false, plain = false;
     Bytes reply;
+    std::vector<Bytes> entries;
     {
         std::lock_guard<std::mutex> g(mu_);
         received_.push_back(m);
+        if (m.size() == 4 + MonitorSelect.size() &&
+            std::equal(MonitorSelect.begin(), MonitorSelect.end(), m.begin() + 4)) {
+            // The monitor select is read as a whole: the unit answers with
+            // each of its four entries.
+            unsigned units = vqe_units(m[0]);
+            int u = 0, ch = 0;
+            while (u < 3 && !(units & (1u << u)))
+                u++;
+            while (ch < 7 && !(m[3] & (1u << ch)))
+                ch++;
+            for (uint8_t k = 0; k < MonitorEntries; k++) {
+                Bytes key = MonitorSelect;
+                key.push_back(k);
+                auto f = store_.find({u * 8 + ch, key});
+                entries.push_back(vqe_message(m[0], m[3], with_value(key, f == store_.end() ? Bytes(2, 0) : f->second)));
+            }
+        }
+    }
+    if (!entries.empty()) {
+        for (const Bytes &e : entries)
+            sim.send_frame(PROC_LINK, e);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> g(mu_);
         const VqeItem *it = item_of(m, &write, &plain);
         if (it == nullptr)
             return;

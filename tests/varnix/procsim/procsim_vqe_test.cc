@@ -185,4 +185,22 @@ TEST_F(ProcsimVqe, EffectsProcessorsKeepFormatAspectAndModel)
     EXPECT_EQ(proc.next("05 08 08 01 70 00 05"), "05 08 08 01 70 00 05 00 00 00 09");
 }
 
+// The monitor select is read as a whole (cmd1 2, 0x000A, no entry): the
+// unit answers with its four entries, each as kept, zeros from the start.
+TEST_F(ProcsimVqe, MonitorSelectReadAnswersEveryEntry)
+{
+    vqe.define_map();
+    ASSERT_NO_FATAL_FAILURE(start(procsim::small_system()));
+    ASSERT_TRUE(proc.send(procsim::vqe_message(3, 0x01, {0x82, 0, 10, 2, 5, 7})));
+    EXPECT_EQ(proc.next("03 08 07 01 02 00 0A 02"), "03 08 07 01 02 00 0A 02 05 07");
+    ASSERT_TRUE(proc.send(procsim::vqe_message(3, 0x01, {2, 0, 10})));
+    EXPECT_EQ(proc.next("03 08 07 01 02 00 0A 00"), "03 08 07 01 02 00 0A 00 00 00");
+    EXPECT_EQ(proc.next("03 08 07 01 02 00 0A 01"), "03 08 07 01 02 00 0A 01 00 00");
+    EXPECT_EQ(proc.next("03 08 07 01 02 00 0A 02"), "03 08 07 01 02 00 0A 02 05 07");
+    EXPECT_EQ(proc.next("03 08 07 01 02 00 0A 03"), "03 08 07 01 02 00 0A 03 00 00");
+    // Another unit's entries are its own.
+    ASSERT_TRUE(proc.send(procsim::vqe_message(4, 0x01, {2, 0, 10})));
+    EXPECT_EQ(proc.next("04 08 07 01 02 00 0A 02"), "04 08 07 01 02 00 0A 02 00 00");
+}
+
 } // namespace

@@ -93,14 +93,32 @@ TEST_F(PanelTreeEndToEnd, SubscriberOfADeviceItemGetsTheEchoAndTheOperatorsChang
     EXPECT_TRUE(line_seen(other, acc2_, item + "#Trigger,200")) << acc2_ << log();
 }
 
+// A fresh panel's macro timeline runs no macro on its action or its rewind,
+// and every device's default key-frame duration is zero frames.
+TEST_F(PanelTreeEndToEnd, FreshPanelAnswersTheMacroTimelineAndDurations)
+{
+    start_quiet();
+    const std::string kf = "Engineering Setup@Panel@Operation@Effect Mode@Default KF Duration@";
+    for (const std::string &path : {std::string("Device@MACRO Timeline@Action Assign"),
+                                    std::string("Device@MACRO Timeline@Rewind Action")}) {
+        say("add " + path);
+        EXPECT_TRUE(line(path + "#0,0")) << path << "\n" << acc << log();
+    }
+    for (const char *dev : {"DEV1", "DEV12", "P-Bus", "GPI", "MACRO"}) {
+        say("add " + kf + dev);
+        EXPECT_TRUE(line(kf + dev + "#0")) << dev << "\n" << acc << log();
+    }
+}
+
 // A read of an item the panel never held is not answered: a later echo on
 // the same link proves the chance was given.
 TEST_F(PanelTreeEndToEnd, ReadOfAnItemNeverWrittenGoesUnanswered)
 {
     start_quiet();
-    // (The GPI and P-bus timeline entries start off on a fresh panel; the
-    // macro timeline's action and rewind action start with nothing.)
-    const std::string never = "Device@MACRO Timeline@Action Assign";
+    // (The timelines' entries and actions start off on a fresh panel; the
+    // macro on-line edit's items hold nothing until the panel enters macro
+    // edit mode.)
+    const std::string never = "Macro@Reg@On Line Edit@Remain Macro Event Cell";
     const std::string later = "Device@MACRO Timeline@Rewind Action";
     say("add " + never);
     say("add " + later);
@@ -108,7 +126,7 @@ TEST_F(PanelTreeEndToEnd, ReadOfAnItemNeverWrittenGoesUnanswered)
     ASSERT_TRUE(line(later + "#1,5")) << acc << log();
     ASSERT_TRUE(sync(fd, acc));
     EXPECT_EQ(acc.find(never + "#"), std::string::npos) << acc;
-    EXPECT_TRUE(procsim::panel_value(*sim, 14, 0x0301, {}).empty());
+    EXPECT_TRUE(procsim::panel_value(*sim, 17, 0x0005, {}).empty());
     EXPECT_EQ(procsim::panel_value(*sim, 14, 0x1301, {}), (Bytes{1, 0, 5}));
 }
 
