@@ -21,6 +21,7 @@
 #include "qx2/runtime/saver.h"
 #include "qx2/runtime/sysconf.h"
 #include "tests/fuzz/qx2_page_fuzz.h"
+#include "tests/qx2/support/selfdiag_units.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -32,32 +33,9 @@ namespace {
 using qx2fuzz::check;
 using qx2fuzz::terminated;
 
-void name(DevRecord &d, const char *n, const char *host)
-{
-    std::snprintf(d.name, sizeof d.name, "%s", n);
-    std::snprintf(d.hostname, sizeof d.hostname, "%s", host);
-}
-
 void set_up()
 {
     qx2fuzz::open_root_screen({"/mnt/data/log", "/var/tmp"});
-}
-
-// SWR1 and VQE2 are this system's, with its panel; SWR2 and the other
-// effects processors are not.
-void my_units(bool model512)
-{
-    DeviceTables_Reset();
-    DEV_MySwr[0] = &DEV_Swr[0];
-    name(DEV_Swr[0], "SWR1", "SWR001D001");
-    SYS_MySwrMax = 1;
-    DEV_MyVqe[0] = &DEV_Vqe[1];
-    name(DEV_Vqe[1], "VQE2", "VQE001D002");
-    SYS_MyVqeMax = 1;
-    DEV_MyPnl[0] = &DEV_Pnl[0];
-    name(DEV_Pnl[0], "PNL1", "PNL001D001");
-    SYS_MyPnlMax = 1;
-    SYS_RefPnlType = model512 ? 512 : 0;
 }
 
 void check_state()
@@ -132,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     File_Reset();
     SelfDiag_Reset();
     MaintenanceTables_Reset();
-    my_units(data[0] & 1);
+    selfdiag_units::mine((data[0] & 1) != 0 ? 512 : 0);
     GL_ErrorPopup = (data[0] & 2) ? 1 : 0;
     GL_ErrorPopup_On = 0;
     qx2fuzz::for_each_line(data, size, 1, [](const std::string &line) {

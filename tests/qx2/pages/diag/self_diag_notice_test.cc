@@ -6,6 +6,7 @@
 // the All Page Display steps through the page table.
 #include "tests/qx2/support/file_request_kit.h"
 #include "tests/qx2/support/pages_kit.h"
+#include "tests/qx2/support/selfdiag_units.h"
 
 #include "qx2/objects/objects.h"
 #include "qx2/pages/diag/diag.h"
@@ -36,16 +37,7 @@ protected:
         PageTest::SetUp();
         SelfDiag_Reset();
         // SWR1 and VQE2 are mine, with the panel of model type 512.
-        DEV_MySwr[0] = &DEV_Swr[0];
-        name(DEV_Swr[0], "SWR1", "SWR001D001");
-        SYS_MySwrMax = 1;
-        DEV_MyVqe[0] = &DEV_Vqe[1];
-        name(DEV_Vqe[1], "VQE2", "VQE001D002");
-        SYS_MyVqeMax = 1;
-        DEV_MyPnl[0] = &DEV_Pnl[0];
-        name(DEV_Pnl[0], "PNL1", "PNL001D001");
-        SYS_MyPnlMax = 1;
-        SYS_RefPnlType = 512;
+        selfdiag_units::mine(512);
         root.mkdirs("/mnt/data/log");
         GL_ErrorPopup = 0;
         GL_ErrorPopup_On = 0;
@@ -60,11 +52,6 @@ protected:
         GL_ErrorPopup = GL_ErrorPopup_On = 0;
         GL_AllPageDisplayMode = GL_AllPageDisplayBtn = 0;
         PageTest::TearDown();
-    }
-    static void name(DevRecord &d, const char *n, const char *host)
-    {
-        std::snprintf(d.name, sizeof d.name, "%s", n);
-        std::snprintf(d.hostname, sizeof d.hostname, "%s", host);
     }
     std::string maintenance_log() const { return root.read("/mnt/data/log/maintenance.log"); }
     // The file transfers among the lines: label and arguments.
@@ -264,7 +251,7 @@ TEST_F(SelfDiagNotices, RefreshAsksMyUnitsForTheirStatusFiles)
     // SWR2, mine too, has no status file; nor has the panel, as the
     // system configuration marks every panel.
     DEV_MySwr[1] = &DEV_Swr[1];
-    name(DEV_Swr[1], "SWR2", "SWR001D002");
+    selfdiag_units::name(DEV_Swr[1], "SWR2", "SWR001D002");
     DEV_Swr[1].statusfile_notused = 1;
     SYS_MySwrMax = 2;
     DEV_Pnl[0].statusfile_notused = 1;

@@ -1,6 +1,7 @@
 // The procedures of the service pages: the engineering page asks before
 // it reboots, and the screen-saver setup takes its knobs and buttons.
 #include "tests/qx2/support/pages_kit.h"
+#include "tests/qx2/support/yesno_kit.h"
 
 #include "qx2/draw/window.h"
 #include "qx2/pages/diag/diag.h"
@@ -37,18 +38,6 @@ protected:
         SendMessage(MSG_TOUCHDOWN, x, y, 1, 0);
         SendMessage(MSG_TOUCHUP, x, y, 1, 0);
     }
-    void answer_window(bool yes)
-    {
-        ASSERT_EQ(GetWindow(), 5);
-        for (const WindowKeyRow *r = Window_Keys(); r && r->code > 0; r++)
-            if (r->code == (yes ? 0x10 : 0x20)) {
-                touch(WinX + r->x + 2, WinY + r->y + 2);
-                break;
-            }
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (GetWindow() == 5 && std::chrono::steady_clock::now() < deadline)
-            tick(10);
-    }
     static void saver(const char *path) { pc_screen_saver_setup_proc(LMSG_BTNSEL, MsgArg(path), 0, 0, 0); }
     static void knob(int n, int v) { pc_screen_saver_setup_proc(LMSG_KNOBVAR, n, v, 0, 0); }
 };
@@ -61,7 +50,7 @@ TEST_F(ServiceProcs, RebootAsksFirst)
     touch(110 + 42, 340 + 32);
     tick();
     ASSERT_EQ(GetWindow(), 5);
-    answer_window(false);
+    yesno_kit::answer_window(false);
     EXPECT_EQ(GetWindow(), 0);
     EXPECT_EQ(reboots(), "");
     for (const std::string &l : sent())
@@ -70,7 +59,7 @@ TEST_F(ServiceProcs, RebootAsksFirst)
         tick(10);
     touch(110 + 42, 340 + 32);
     tick();
-    answer_window(true);
+    yesno_kit::answer_window(true);
     EXPECT_NE(reboots(), "") << "Yes reboots";
 }
 

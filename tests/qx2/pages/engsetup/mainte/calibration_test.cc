@@ -13,6 +13,7 @@
 #include "qx2/runtime/sysconf.h"
 #include "tests/qx2/support/config_kit.h"
 #include "tests/qx2/support/swr_page_kit.h"
+#include "tests/qx2/support/yesno_kit.h"
 
 #include <chrono>
 #include <cstring>
@@ -103,19 +104,6 @@ protected:
         tick();
     }
     void touch_at(int x, int y) { SendMessage(MSG_TOUCHDOWN, x, y, 1, 0); }
-    void answer_window(bool yes)
-    {
-        ASSERT_EQ(GetWindow(), 5);
-        for (const WindowKeyRow *r = Window_Keys(); r && r->code > 0; r++)
-            if (r->code == (yes ? 0x10 : 0x20)) {
-                touch(WinX + r->x + 2, WinY + r->y + 2);
-                break;
-            }
-        // The key's highlight runs on the clock: wait for the window to go.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (GetWindow() == 5 && std::chrono::steady_clock::now() < deadline)
-            tick(10);
-    }
 };
 
 TEST_F(Calibration, TouchedTargetsGiveTheNewOffsetsAndTheRestart)
@@ -132,7 +120,7 @@ TEST_F(Calibration, TouchedTargetsGiveTheNewOffsetsAndTheRestart)
     EXPECT_EQ(GetWindow(), 0);
     touch_at(750, 550);
     sent();
-    answer_window(true);
+    yesno_kit::answer_window(true);
     EXPECT_EQ(root.read(kFile), "A  : 50 50\nB  : 750 550\nA' : 5 -3\nB' : 0 0\n");
     EXPECT_EQ(calls("reboot"), "-f\n");
     EXPECT_NE(calls("mount").find("-o rw,remount /dev/hda3"), std::string::npos);
@@ -148,7 +136,7 @@ TEST_F(Calibration, ExactTouchesWithoutAFileWriteZeroOffsets)
     start();
     touch_at(50, 50);
     touch_at(750, 550);
-    answer_window(true);
+    yesno_kit::answer_window(true);
     EXPECT_EQ(root.read(kFile), "A  : 50 50\nB  : 750 550\nA' : 0 0\nB' : 0 0\n");
 }
 
@@ -159,7 +147,7 @@ TEST_F(Calibration, NoKeepsTheOldFileAndAsksAgain)
     start();
     touch_at(50, 50);
     touch_at(750, 550);
-    answer_window(false);
+    yesno_kit::answer_window(false);
     EXPECT_EQ(root.read(kFile), "A  : 50 50\nB  : 750 550\nA' : 1 1\nB' : 2 2\n");
     EXPECT_EQ(calls("reboot"), "");
     touch_at(751, 551);
@@ -176,7 +164,7 @@ TEST_F(Calibration, AFileThatCannotBeWrittenShowsTheFailureAndDoesNotRestart)
     touch_at(50, 50);
     touch_at(750, 550);
     sent();
-    answer_window(true);
+    yesno_kit::answer_window(true);
     EXPECT_EQ(root.read(kFile), "A  : 50 50\nB  : 750 550\nA' : 1 1\nB' : 2 2\n");
     EXPECT_EQ(calls("reboot"), "");
     EXPECT_FALSE(has(sent(), "put File@Download@ControlPanel@Reboot#true"));
