@@ -889,11 +889,13 @@ constexpr Setting S_ddrconst{"panel_dec_dcuserial_ddrconstant",
                              {{10, F_B}},
                              1,
                              M12};
+// The extended VTR's constants 1-4 travel as 0-3 (the menu tree sends them
+// so, and the panel reports them so): the mirror takes 0-3.
 constexpr Setting S_dveconst{"panel_dec_dcuserial_dveousconstant",
                              LOGMOD_PANEL_DEC_DCUSERIAL_DVEOUSCONSTANT,
                              2,
                              {{8, 1, 1, 30, 1, 16, PORT_MSG("dveousconstant")},
-                              {9, 1, 1, 4, 1, 4, "panel_dec_dcuserial_dveousconstant: illegal constant id = [%d]."}},
+                              {9, 1, 0, 3, 0, 4, "panel_dec_dcuserial_dveousconstant: illegal constant id = [%d]."}},
                              1,
                              {{10, F_B}},
                              1,

@@ -162,6 +162,13 @@ TEST_F(DcuSerial, DecodersReportTheMirror)
 {
     EXPECT_EQ(reported(Sp2 + "Device Type Set@7", {0, 4, 0, 6, 0, 0x0C, 0x30, 0x10, 7, 8}), "Simple VDCP");
     EXPECT_EQ(reported(Sp1 + "VTR@3@Constant@16", {0, 4, 0, 7, 0, 0x0C, 0x32, 0x00, 3, 16, 200}), "200");
+    // The extended VTR's constants 1-4 are reported as 0-3, each in its own
+    // place: port 2's fourth is not port 3's first.
+    EXPECT_EQ(reported(Sp1 + "Extended VTR@2@Constant@1", {0, 4, 0, 7, 0, 0x0C, 0x35, 0x00, 2, 0, 9}), "9");
+    EXPECT_EQ(reported(Sp1 + "Extended VTR@3@Constant@1", {0, 4, 0, 7, 0, 0x0C, 0x35, 0x00, 3, 0, 5}), "5");
+    EXPECT_EQ(reported(Sp1 + "Extended VTR@2@Constant@4", {0, 4, 0, 7, 0, 0x0C, 0x35, 0x00, 2, 3, 11}), "11");
+    EXPECT_EQ(reported(Sp2 + "Extended VTR@30@Constant@4", {0, 4, 0, 7, 0, 0x0C, 0x35, 0x10, 30, 3, 12}), "12");
+    EXPECT_EQ(reported(Sp1 + "Extended VTR@3@Constant@1", {0, 4, 0, 7, 0, 0x0C, 0x35, 0x00, 3, 0, 5}), "5");
     swr_kit::Bytes name = {0, 4, 0, 0x15, 0, 0x0C, 0x30, 0x01, 9};
     for (char c : std::string("ABCDEFGHIJKLMNOP"))
         name.push_back(static_cast<uint8_t>(c));
