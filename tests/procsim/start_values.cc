@@ -92,6 +92,9 @@ const SwrStart kSwrStart[] = {
     {"Black Level (absolute): 0.00", 0x1E, 0x1E, ANY, 0x2B, 0x2B, nullptr, ANY, ANY, ANY, {0x10, 0x00}},
     {"Hue Delay: 0.00", 0x1E, 0x1E, ANY, 0x24, 0x24, nullptr, ANY, ANY, ANY, {0x80, 0x00}},
     {"Hue Delay (absolute): 0.00", 0x1E, 0x1E, ANY, 0x2C, 0x2C, nullptr, ANY, ANY, ANY, {0x80, 0x00}},
+    // No M/E or key link is set: master and linked name no bank or keyer
+    // (255), as the Clear of the link pages leaves them.
+    {"M/E and Key Link: none", 0x20, 0x20, ANY, 0x11, 0x11, nullptr, 0x2C, 0x2D, ANY, {255, 255, 1}},
     // The GPI links may be entered again ("Enable").
     {"GPI Link Re-Entry: Enable", 0x20, 0x20, ANY, 0x17, 0x17, nullptr, 0x14, 0x14, ANY, {1}},
     // The setup: the DSK bus signal of each output.

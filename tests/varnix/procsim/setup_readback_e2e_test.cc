@@ -94,8 +94,8 @@ TEST_F(SetupItemReadBack, EachItemReadsBackTheValueSet)
     EXPECT_EQ(log().find("No function available"), std::string::npos) << log();
 }
 
-// The GPI, M/E and key links as the switcher leaves the factory: a
-// subscription is answered with their start values, and the bus mask's
+// The GPI, M/E and key links as the switcher leaves the factory (no link
+// set): a subscription is answered with their start values, and the bus mask's
 // 122 lines are told once, not again at every pass.
 TEST_F(SetupItemReadBack, LinkItemsAnswerWithTheirStartValues)
 {
@@ -109,10 +109,10 @@ TEST_F(SetupItemReadBack, LinkItemsAnswerWithTheirStartValues)
         {"GPI Link@Delay@1", "0"},
         {"GPI Link@Delay@8", "0"},
         {"GPI Link@Re-Entry Enable", "Enable"},
-        {"M/E Link@Set@0", "0,0,0"},
-        {"M/E Link@Set@7", "0,0,0"},
-        {"Key Link@Set@0", "0,0,0"},
-        {"Key Link@Set@31", "0,0,0"},
+        {"M/E Link@Set@0", "255,255,1"},
+        {"M/E Link@Set@7", "255,255,1"},
+        {"Key Link@Set@0", "255,255,1"},
+        {"Key Link@Set@31", "255,255,1"},
     };
     std::string acc;
     for (const auto &c : Starts) {
