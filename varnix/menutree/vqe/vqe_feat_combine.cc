@@ -208,7 +208,13 @@ int vqe_dec_combine_status(Clientdmb *block, ClientReqDataQueue_t *, char *value
 int vqe_dec_combinestatus_tally(int host)
 {
     if (host < HOST_VQE1 || host > HOST_VQE4) {
-        Log_Output(3, LOGMOD_VQE_FEAT, "vqe_dec_combinestatus_tally: illegal host [%d].", host);
+        // A pair of processors reports the status of every channel at the
+        // start: each host is told at its level once, again at the debug level.
+        static bool told[256];
+        const bool again = host >= 0 && host < 256 && told[host];
+        if (host >= 0 && host < 256)
+            told[host] = true;
+        Log_Output(again ? 0 : 3, LOGMOD_VQE_FEAT, "vqe_dec_combinestatus_tally: illegal host [%d].", host);
         return -1;
     }
     unsigned char frame[9] = {0x00, 0x07, static_cast<unsigned char>(host), CLASS_VQE, 4, 0x0F, COMBINE_ORDER_CMD1,

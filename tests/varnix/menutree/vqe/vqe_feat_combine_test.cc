@@ -195,6 +195,10 @@ TEST_F(VqeFeatCombine, StatusChangeAsksForTheOrders)
             << log.text();
     }
     EXPECT_EQ(Procsendqueue, nullptr);
+    // The same host again is told at the debug level only.
+    const size_t before = log.text().size();
+    EXPECT_EQ(vqe_dec_combinestatus_tally(129), -1);
+    EXPECT_EQ(log.text().size(), before) << log.text();
 }
 
 // ---- combiner priority -------------------------------------------------------
