@@ -41,11 +41,17 @@ TEST_F(AuxRouterPagesWithDaemon, AuxAssignShiftModeAndInhibitReachThePanel)
 TEST_F(AuxRouterPagesWithDaemon, RtrModeSettingSsEnableReachesThePanel)
 {
     ASSERT_NO_FATAL_FAILURE(start("KTR6444G", {}));
+    size_t answers_from = answers().size();
     ASSERT_NO_FATAL_FAILURE(open("7323.1", "add " + RM + "SS Enable"));
-    size_t from = sent_size(), answers_from = answers().size();
+    // Every destination leaves the factory with its SS enabled: the page
+    // shows it before the touch turns it off.
+    ASSERT_TRUE(answered(RM + "SS Enable#1,true", answers_from));
+    ASSERT_TRUE(lines_drawn()); // qx2 has read it
+    size_t from = sent_size();
+    answers_from = answers().size();
     press(36);
-    ASSERT_TRUE(sent_line("put " + RM + "SS Enable#1,true", Long, from)) << tail(from);
-    EXPECT_TRUE(answered(RM + "SS Enable#1,true", answers_from)) << tail(from);
+    ASSERT_TRUE(sent_line("put " + RM + "SS Enable#1,false", Long, from)) << tail(from);
+    EXPECT_TRUE(answered(RM + "SS Enable#1,false", answers_from)) << tail(from);
     ASSERT_TRUE(lines_drawn());
     EXPECT_TRUE(qx2.running());
 }
