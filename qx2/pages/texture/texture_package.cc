@@ -185,8 +185,6 @@ int slot_of_name(const char *name)
     return -1;
 }
 
-int find_result(int, intptr_t, const char *entry, const char *) { return entry ? texture_find_tly(entry) : 0; }
-
 // Strict decimal number between blanks; false when the field holds
 // anything else.
 bool field_number(const char *s, long *out)
@@ -359,7 +357,9 @@ int list_init()
     ListMaxSrc = 0;
     FileFindErrorNotice = 1;
     std::string dir = std::string("MYHOST:") + DirPath;
-    FileFindID = File_ExecFind(dir.c_str(), "*.bmp", find_result, 0);
+    // The page hands each found path to texture_find_tly when its
+    // LMSG_FILESTATUS arrives; a callback as well would list it twice.
+    FileFindID = File_ExecFind(dir.c_str(), "*.bmp", nullptr, 0);
     ListSelDst = ListSelSrc = 0;
     PackageSel = PackageErr = 0;
     return 0;

@@ -1,11 +1,15 @@
 // End to end inside a private network namespace, with the test process as
-// the menu (its runtime in process, dialled straight to Varnix): Make
-// Package on the Texture Package page has the real file daemon convert the
-// card's bitmaps into vector files beside them, and the package list and
-// the install file follow.
+// the menu (its runtime in process, dialled straight to Varnix): the
+// Texture Package page lists the card's bitmaps as the real file daemon's
+// search finds them, each once, and Make Package has the daemon convert
+// them into vector files beside them, and the package list and the install
+// file follow.
 #include "tests/qx2/support/fmem_netns_stack.h"
 
+#include "qx2/framemem/file_local.h"
 #include "qx2/pages/texture/texture_package.h"
+#include "qx2/runtime/dispatch.h"
+#include "qx2/runtime/page.h"
 #include "qx2/runtime/info.h"
 #include "qx2/runtime/pane.h"
 #include "qx2/runtime/text.h"
@@ -59,8 +63,9 @@ protected:
         MenuInProcess::TearDown();
     }
     // The card in its slot (the file daemon reads a byte of its device)
-    // with folder TEX of two bitmaps, chosen as the page's listing offers
-    // it, both bitmaps found and put into the first two slots.
+    // with folder TEX of two bitmaps. The page is opened, TEX chosen from
+    // the folder listing the daemon gave it, and the daemon's search lists
+    // each bitmap once; both are put into the first two slots.
     void card_folder()
     {
         root.write("/dev/sdb1", "card");
@@ -69,13 +74,26 @@ protected:
         root.write(kImport + "TEX/Tex2.bmp", bmp(128, 128));
         texture_package_Reset();
         ktr_strncpy(GL_ImportDataPath, kImport.c_str(), sizeof GL_ImportDataPath);
-        get_dirlist_result(0, 0, kImport.c_str(), nullptr);
-        get_dirlist_result(0, 0, (kImport + "TEX/").c_str(), nullptr);
-        ASSERT_EQ(dir_change(2), 0);
-        list_init();
-        texture_init();
-        for (const char *f : {"Tex1.bmp", "Tex2.bmp"})
-            ASSERT_EQ(texture_find_tly((std::string(DirPath) + f).c_str()), 0) << f;
+        CreatePage(0x73160009);
+        ASSERT_EQ(GL_NowPage, 0x73160009u);
+        auto tex_item = [] {
+            for (int i = 0; i < DirListMax; i++)
+                if (!std::strcmp(DirList[i], "TEX"))
+                    return i + 1;
+            return 0;
+        };
+        ASSERT_TRUE(fmem_pump::run_until([&] { return !GettingDirList && tex_item() > 0; }, Long))
+            << log(log_size() > 4000 ? log_size() - 4000 : 0);
+        ASSERT_EQ(texture_dir_sel(), 0);
+        ASSERT_NE(Dir_PaneID, 0);
+        SendMessage(LMSG_PANEQUIT, Dir_PaneID, tex_item(), 0, 0);
+        ASSERT_EQ(std::string(DirPath), kImport + "TEX/");
+        const int find = FileFindID;
+        ASSERT_TRUE(fmem_pump::run_until([&] { return FileXfer::request_by_label(find) == nullptr; }, Long))
+            << log(log_size() > 4000 ? log_size() - 4000 : 0);
+        ASSERT_EQ(ListMaxSrc, 2);
+        EXPECT_STREQ(List[0].name, "Tex1.bmp");
+        EXPECT_STREQ(List[1].name, "Tex2.bmp");
         for (int slot = 0; slot < 2; slot++) {
             ListSelSrc = slot;
             ListSelDst = slot;

@@ -1,6 +1,7 @@
 // The Texture Package page procedure: each message of the page reaches its
-// texture package operation, the file search's results fill the file list,
-// and the Setup Operation Lock keeps the three edit buttons off.
+// texture package operation, the file search's results fill the file list
+// (each bitmap once, when they come through the file-transfer client's own
+// search), and the Setup Operation Lock keeps the three edit buttons off.
 #include "qx2/pages/texture/texture_package_page.h"
 
 #include "qx2/pages/engsetup/setuplock.h"
@@ -15,6 +16,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -81,6 +83,25 @@ protected:
         lmsg(LMSG_FILESTATUS, 64, label, MsgArg(path.c_str()));
     }
     static void button(const char *path) { lmsg(LMSG_BTNSEL, MsgArg(path), MsgArg("*")); }
+    // The label of the page's search request among the lines the page sent.
+    static int find_label(const std::vector<std::string> &lines, const std::string &dir)
+    {
+        const std::string head = "put File@Access@Find#L";
+        const std::string tail = ",MYHOST:" + dir + ",*.bmp";
+        for (const std::string &l : lines)
+            if (l.rfind(head, 0) == 0 && l.size() > tail.size() && l.compare(l.size() - tail.size(), tail.size(), tail) == 0)
+                return std::stoi(l.substr(head.size()));
+        return -1;
+    }
+    // The file daemon's answers to search `label`: its id, one line per
+    // path, then the end.
+    static void find_answers(int label, const std::vector<std::string> &paths)
+    {
+        notify("File@Access@Find#L" + std::to_string(label) + ",310");
+        for (const std::string &p : paths)
+            notify("File@Access@Status#310," + p + ",Mon Jan  5 12:34:56 2009");
+        notify("File@Access@Status#310,OK");
+    }
     PageTable row{};
 };
 
@@ -126,6 +147,22 @@ TEST_F(TexturePackagePage, MessagesReachTheirOperations)
     ASSERT_NE(MakePackage_PaneID, 0);
     lmsg(LMSG_PANEQUIT, MakePackage_PaneID, 2);
     EXPECT_EQ(*Texture_ConvertList(), nullptr);
+}
+
+TEST_F(TexturePackagePage, TheSearchThroughTheFileClientListsEachBitmapOnce)
+{
+    open_page();
+    int label = find_label(sent(), kImport);
+    ASSERT_GT(label, 0);
+    ASSERT_EQ(label, FileFindID);
+    // The daemon reports the files in its own order; a file that is no
+    // bitmap is not listed.
+    find_answers(label, {kImport + "b.bmp", kImport + "notes.txt", kImport + "a.bmp"});
+    ASSERT_EQ(ListMaxSrc, 2);
+    EXPECT_STREQ(List[0].number, "1");
+    EXPECT_STREQ(List[0].name, "a.bmp");
+    EXPECT_STREQ(List[1].number, "2");
+    EXPECT_STREQ(List[1].name, "b.bmp");
 }
 
 TEST_F(TexturePackagePage, AnotherFolderStartsItsListsAfresh)
