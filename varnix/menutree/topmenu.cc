@@ -77,7 +77,10 @@ const CmdString_t Topmenu_tbl[] = {
     {"TopMenu", commondata(CD_AID, 5), 0, 0, Panel_tbl, pnl_enc_topmenu, pnl_dec_topmenu, -1, IR_PANEL, 0, 0},
     {"Setup", 0, 0, 0, Setup_tbl, nullptr, nullptr, -1, 0, IR_SWR1 | IR_SWR2, 0},
     {"Engineering Setup", 0, 0, 0, EngSetup_tbl, nullptr, nullptr, -1, 0, 0x7F, 0},
-    {"Info", 0, 0, 0, Info_tbl, nullptr, nullptr, -1, 0, IR_PANEL, 0},
+    // Info: the panel's initial read does not descend; the menu adds the
+    // info items it needs (the crosspoint button count among them) at its
+    // start, and each add asks the panel.
+    {"Info", 0, 0, 0, Info_tbl, nullptr, nullptr, -1, 0, 0, 0},
     // Shotbox: panel items (aid 13); the panel's initial read walks into it.
     {"Shotbox", commondata(CD_AID, 13), 0, 0, Shotbox_tbl, nullptr, nullptr, -1, 0, IR_PANEL, 0},
     // Snapshot: the region selector sets the processor kind 3 and the snapshot region code.

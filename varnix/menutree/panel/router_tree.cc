@@ -52,20 +52,23 @@ constexpr auto RouterV01C0501_tbl = run<ROUTER_BLOCKS>([](int b) {
         static_cast<uint16_t>((b == 0) ? IR_PANEL : 0));
 });
 
-// "TBL 1" is read at the initial read (its first block); the row is marked
-// init and lets the read descend.
+// "TBL 1" and its "BLOCK 0" carry the init mark, but neither "Src Btn Name
+// Read" nor the tables below it let the initial read descend: the menu adds
+// the blocks it shows when its router pages open.
 constexpr auto RouterV01C05_tbl = run<ROUTER_TABLES>([](int i) {
     return ktr_row(TableNames[i], arg1(i + 1), 0, 0, RouterV01C0501_tbl.data(), nullptr, nullptr, -1,
-        static_cast<uint16_t>((i == 0) ? IR_PANEL : 0), static_cast<uint16_t>((i == 0) ? IR_PANEL : 0));
+        static_cast<uint16_t>((i == 0) ? IR_PANEL : 0), 0);
 });
 
 constexpr CmdString_t RouterV01_tbl[] = {
     ktr_row_leaf("Level", arg1(0), 0x0001, 0, pnl_enc_byte_std_with_numarg1, pnl_dec_byte_std),
-    ktr_row_node("Xpt Select", 0, RouterV01C01_tbl.data(), IR_PANEL),
-    ktr_row_node("Dest Name", 0, RouterV01C02_tbl.data(), IR_PANEL),
-    ktr_row_node("Src Name", 0, RouterV01C03_tbl.data(), IR_PANEL),
+    // The initial read stops here: the router pages add the destinations,
+    // sources and names they show (which is also when the panel is asked).
+    ktr_row_node("Xpt Select", 0, RouterV01C01_tbl.data()),
+    ktr_row_node("Dest Name", 0, RouterV01C02_tbl.data()),
+    ktr_row_node("Src Name", 0, RouterV01C03_tbl.data()),
     ktr_row_node("Src Btn Name", 0, RouterV01C04_tbl.data()),
-    ktr_row_node("Src Btn Name Read", 0, RouterV01C05_tbl.data(), IR_PANEL),
+    ktr_row_node("Src Btn Name Read", 0, RouterV01C05_tbl.data()),
     ktr_row_leaf("Protect Status", arg1(0), 0x0007, 0, pnl_enc_data8_with_numarg1, pnl_dec_data8),
     KTR_ROW_END,
 };

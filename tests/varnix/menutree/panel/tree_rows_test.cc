@@ -312,8 +312,8 @@ TEST(RouterTreeRows, RouterControlRows)
     expect_table(Router_tbl, {branch("Router Control", aid(22), true)}, "Router");
     expect_table(table_at("Router@Router Control"),
                  {leaf("Level", a1(0), 0x0001, 0, pnl_enc_byte_std_with_numarg1, pnl_dec_byte_std),
-                  branch("Xpt Select", 0, true), branch("Dest Name", 0, true), branch("Src Name", 0, true),
-                  branch("Src Btn Name", 0), branch("Src Btn Name Read", 0, true),
+                  branch("Xpt Select", 0), branch("Dest Name", 0), branch("Src Name", 0),
+                  branch("Src Btn Name", 0), branch("Src Btn Name Read", 0),
                   leaf("Protect Status", a1(0), 0x0007, 0, pnl_enc_data8_with_numarg1, pnl_dec_data8)},
                  "Router@Router Control");
 }
@@ -346,7 +346,7 @@ TEST(RouterTreeRows, ButtonNameTablesAndBlocks)
                  "Src Btn Name@TBL 1");
     const CmdString_t *blocks = table_at("Router@Router Control@Src Btn Name Read@TBL 1");
     std::vector<Row> tbls = run(5, [&](int i) {
-        Row r = branch("TBL " + num(i + 1), a1(i + 1), i == 0, blocks);
+        Row r = branch("TBL " + num(i + 1), a1(i + 1), false, blocks);
         r.init = i == 0;
         return r;
     });
@@ -368,16 +368,41 @@ std::vector<std::string> names_of(const std::vector<const CmdString_t *> &rows)
     return out;
 }
 
-TEST(PanelTreeRows, TheInitialReadTakesTheInitLeavesOfPanelInfoAndRouter)
+bool in_table(const CmdString_t *row, const CmdString_t *table)
 {
-    EXPECT_EQ(names_of(initread_leaves(Panel_tbl)),
-              (std::vector<std::string>{"Knob0", "Knob1", "Knob2", "Knob3", "Knob4", "SubMenuSite"}));
-    EXPECT_EQ(names_of(initread_leaves(Info_tbl)), (std::vector<std::string>{"Xpt Button Count"}));
-    std::vector<const CmdString_t *> router = initread_leaves(Router_tbl);
-    ASSERT_EQ(names_of(router), (std::vector<std::string>{"0", "0", "0", "BLOCK 0"}));
-    EXPECT_EQ(router[0]->cmd1, 0x0002);
-    EXPECT_EQ(router[1]->cmd1, 0x0003);
-    EXPECT_EQ(router[2]->cmd1, 0x0004);
+    for (const CmdString_t *t = table; t != nullptr && t->name != nullptr; t++)
+        if (t == row)
+            return true;
+    return false;
+}
+
+// The panel's initial read descends only through the rows marked m1: from
+// the top it takes the knobs, the sub-menu site and the page switch of
+// "Panel" and "TopMenu", and nothing under "Info" or "Router", whose init
+// leaves sit below rows without the mark (the menu adds those items itself
+// when it starts or opens its router pages).
+TEST(PanelTreeRows, TheInitialReadDescendsOnlyThroughTheM1Rows)
+{
+    EXPECT_EQ(panel_stack::row_at("Info")->descflags, 0);
+    const CmdString_t *leavesUnderInfoOrRouter[] = {
+        Info_tbl,
+        table_at("Router@Router Control"),
+        table_at("Router@Router Control@Xpt Select"),
+        table_at("Router@Router Control@Dest Name"),
+        table_at("Router@Router Control@Src Name"),
+        table_at("Router@Router Control@Src Btn Name Read"),
+        table_at("Router@Router Control@Src Btn Name Read@TBL 1"),
+    };
+    std::vector<const CmdString_t *> fromTop = initread_leaves(Topmenu_tbl);
+    for (const CmdString_t *row : fromTop)
+        for (const CmdString_t *t : leavesUnderInfoOrRouter)
+            EXPECT_FALSE(in_table(row, t)) << "the initial read takes \"" << row->name << "\"";
+    std::vector<const CmdString_t *> panel;
+    for (const CmdString_t *row : fromTop)
+        if (in_table(row, Panel_tbl) || in_table(row, table_at("Panel@Common")) || row == panel_stack::row_at("TopMenu"))
+            panel.push_back(row);
+    EXPECT_EQ(names_of(panel), (std::vector<std::string>{"Knob0", "Knob1", "Knob2", "Knob3", "Knob4", "SubMenuSite", "TopMenu"}));
+    EXPECT_TRUE(initread_leaves(Router_tbl).empty());
     EXPECT_TRUE(initread_leaves(Macro_tbl).empty());
 }
 
