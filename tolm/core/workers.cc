@@ -463,15 +463,12 @@ void intpanel_proc(TlmChild *entry, int sock)
                 tolm_send_parent_command(sock);
             }
         }
-        TlmQueueRecord *r = nullptr;
         if (!is_paneltmb_exist(PIP_FILEXFER) && !is_paneltmb_exist(PIP_OPERATE_DEVICE)) {
             tolm_check_send_heartbeat(CHILD_INTPANEL);
             if (sock > 0)
                 tolm_send_parent_command(sock);
-            r = read_tlmqueue_bystatus(tlmqueue, FILEXFER_WAIT_START);
         }
-        if (r == nullptr)
-            r = read_tlmqueue_bystatus(tlmqueue, FILEXFER_CANCELED);
+        TlmQueueRecord *r = intpanel_next_entry();
         if (r && exec_intpanel_transfer(entry, r) != 0) {
             alloc_write_add_tlm_sendqueue(r);
             remove_tlmqueue(r);

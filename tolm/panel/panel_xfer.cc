@@ -466,6 +466,16 @@ int exec_intpanel_transfer(TlmChild *entry, TlmQueueRecord *rec)
     return 0;
 }
 
+TlmQueueRecord *intpanel_next_entry()
+{
+    TlmQueueRecord *r = nullptr;
+    if (!is_paneltmb_exist(PIP_FILEXFER) && !is_paneltmb_exist(PIP_OPERATE_DEVICE))
+        r = read_tlmqueue_bystatus(tlmqueue, FILEXFER_WAIT_START);
+    if (r == nullptr)
+        r = read_tlmqueue_bystatus(tlmqueue, FILEXFER_CANCELED);
+    return r;
+}
+
 // ------------------------------------------------------------ block steps
 static void finish_xfer(PnlFileXferCtx *c, int status, bool delete_local)
 {

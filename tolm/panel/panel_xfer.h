@@ -77,6 +77,9 @@ int pnl_remove_paneltmb(int kind);
 void pnl_forget_paneltmb();
 
 int exec_intpanel_transfer(TlmChild *entry, TlmQueueRecord *rec);
+// The entry the panel worker runs next: the first waiting one while no
+// exchange is in progress, else the first cancelled one (answered at once).
+TlmQueueRecord *intpanel_next_entry();
 // Fills the panel file type and number from the panel file name; -1 for a
 // name the panel does not take.
 int mk_intpanel_transparam(const TlmQueueRecord *rec, PanelTransParam *tp);

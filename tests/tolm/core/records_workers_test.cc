@@ -1,4 +1,5 @@
 #include <csignal>
+#include <dlfcn.h>
 #include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -16,6 +17,22 @@
 #include "tolm/panel/panel_xfer.h"
 #include "tolm/requests/queue.h"
 #include "tolm/requests/requests.h"
+
+// One send on an armed descriptor takes only the first bytes it is given,
+// as a socket with little room left does; every other send is the real one.
+static int g_short_fd = -1;
+static size_t g_short_take = 0;
+
+extern "C" ssize_t send(int fd, const void *buf, size_t len, int flags)
+{
+    using Fn = ssize_t (*)(int, const void *, size_t, int);
+    static Fn real = reinterpret_cast<Fn>(dlsym(RTLD_NEXT, "send"));
+    if (fd == g_short_fd && len > g_short_take) {
+        len = g_short_take;
+        g_short_fd = -1;
+    }
+    return real(fd, buf, len, flags);
+}
 
 namespace {
 
@@ -218,6 +235,82 @@ TEST(Records, ReportsBecomeStatusPackets)
                                {INDX_FILE_COPY, 0x21, 0, 1},
                                {INDX_FILE_COPY, 0x21, 0, TOLM_STAT_ERROR_COPYRESULT}};
     EXPECT_EQ(got, want);
+}
+
+// The two senders of records: the main process to a worker (its list for
+// that worker) and a worker to the main process (its list 0).
+struct RecordSender {
+    const char *who;
+    int slot;
+    int (*flush)(int fd);
+};
+int flush_to_worker(int fd)
+{
+    gp->child[4].fd = fd;
+    return send_child_command(gp);
+}
+int flush_to_main(int fd) { return tolm_send_parent_command(fd); }
+
+std::string bytes_of(const TlmQueueRecord &r) { return std::string(reinterpret_cast<const char *>(&r), sizeof r); }
+
+// What is still queued on a list, in order.
+std::string queued(int slot)
+{
+    std::string out;
+    for (TlmSendNode *n = tlmsendqueue[slot]; n; n = n->next)
+        out.append(reinterpret_cast<const char *>(n->data), n->length);
+    return out;
+}
+
+// Nothing is lost on the way out: with no descriptor the records stay
+// queued; a send that takes part of a record leaves the rest of it at the
+// front of the list, sent whole at the next flush and ahead of the next
+// record; a failed send keeps the record as it was.
+TEST(Records, SendsKeepWhatIsNotSent)
+{
+    const RecordSender senders[] = {{"main to worker", 4, flush_to_worker}, {"worker to main", 0, flush_to_main}};
+    for (const RecordSender &s : senders) {
+        SCOPED_TRACE(s.who);
+        tolm_kit::RootScope rs;
+        TlmQueueRecord a = make_record(INDX_FILE_COPY, 0x31, "/mnt/data/a");
+        TlmQueueRecord b = make_record(INDX_FILE_COPY, 0x32, "/mnt/data/b");
+        tlm_sendqueue_add_record(s.slot, &a);
+        tlm_sendqueue_add_record(s.slot, &b);
+        const std::string both = bytes_of(a) + bytes_of(b);
+        int rc = 0;
+
+        rc = s.flush(0);
+        if (s.slot == 0) {
+            EXPECT_EQ(rc, -1);
+        }
+        EXPECT_EQ(queued(s.slot), both) << "descriptor 0";
+
+        int sv[2];
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, sv), 0);
+        g_short_fd = sv[0];
+        g_short_take = 100;
+        rc = s.flush(sv[0]);
+        if (s.slot == 0) {
+            EXPECT_EQ(rc, -1) << "a worker's flush answers -1 while records wait";
+        }
+        EXPECT_EQ(tolm_kit::received(sv[1]), both.substr(0, 100));
+        EXPECT_EQ(queued(s.slot), both.substr(100));
+        ASSERT_NE(tlmsendqueue[s.slot], nullptr);
+        EXPECT_NE(tlmsendqueue[s.slot]->next, nullptr) << "the second record waits behind the rest of the first";
+
+        s.flush(sv[0]);
+        EXPECT_EQ(tolm_kit::received(sv[1]), both.substr(100));
+        EXPECT_EQ(tlmsendqueue[s.slot], nullptr);
+
+        tlm_sendqueue_add_record(s.slot, &a);
+        close(sv[1]);
+        s.flush(sv[0]);
+        EXPECT_EQ(queued(s.slot), bytes_of(a)) << "a failed send";
+        close(sv[0]);
+        g_short_fd = -1;
+        gp->child[4].fd = 0;
+        tlmmain_remove_childsendqueue(s.slot);
+    }
 }
 
 TEST(Records, CancelledWaitingTransferAnsweredWithOne)

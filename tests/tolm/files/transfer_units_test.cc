@@ -11,6 +11,7 @@
 #include "tests/tolm/support/tolm_kit.h"
 #include "tolm/core/channel.h"
 #include "tolm/core/mainloop.h"
+#include "tolm/core/records.h"
 #include "tolm/files/fio.h"
 #include "tolm/files/fmem_notice.h"
 #include "tolm/files/fname.h"
@@ -490,7 +491,7 @@ TEST(PanelXfer, OneBlockAndFailures)
     g.reply(INTCMD_FILEXFER_RECV, 1, PNL_ACT_DL_READY, std::string(1, '\0'));
     auto n = g.notes();
     EXPECT_TRUE(n.empty()) << "one block sends neither a route nor a progress notice";
-    // A second request waits while the first runs; a cancel of it is answered.
+    // Panel status 9 in a download ready finishes the transfer with status 2.
     g.reply(INTCMD_FILEXFER_RECV, 1, PNL_ACT_DL_READY, std::string(1, '\x09'));
     n = g.notes();
     ASSERT_EQ(n.size(), 1u);
@@ -505,6 +506,108 @@ TEST(PanelXfer, OneBlockAndFailures)
     EXPECT_NE(exec_intpanel_transfer(&gp->child[0], closed), 0);
     EXPECT_EQ(closed->reply_status, TOLM_STAT_ERROR_SRVNOTRESPOND);
     remove_tlmqueue(closed);
+}
+
+// A second request stays waiting while a download runs; its cancel is
+// answered at once with status 1, without a message to the panel, and the
+// running download goes on.
+TEST(PanelXfer, CancelOfAWaitingRequestAnsweredAtOnce)
+{
+    PanelRig g;
+    g.rs.root.write("/mnt/data/TLY_0000.PST", std::string(2500, 'x'));
+    TlmQueueRecord *first = g.queue(0x91, "MYHOST", "/mnt/data/TLY_0000.PST", "PNL001D001", "TLY_0000.PST");
+    ASSERT_EQ(intpanel_next_entry(), first);
+    ASSERT_EQ(exec_intpanel_transfer(&gp->child[0], first), 0);
+    ASSERT_EQ(g.sent().size(), 1u);
+    g.queue(0x92, "MYHOST", "/mnt/data/TLY_0000.PST", "PNL001D001", "TLY_0000.PST");
+    EXPECT_EQ(intpanel_next_entry(), nullptr) << "the second request must wait for the first";
+
+    TlmQueueRecord cancel = tolm_kit::make_record(INDX_FILE_TRANSFERCANCEL, 0x92);
+    rec_set_cancel_id(&cancel, 0x92);
+    ASSERT_EQ(process_ktrvqe_command(&gp->child[0], &cancel), 0);
+    TlmQueueRecord *next = intpanel_next_entry();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(rec_uid(next), 0x92u);
+    EXPECT_EQ(exec_intpanel_transfer(&gp->child[0], next), 0);
+    auto n = g.notes();
+    ASSERT_EQ(n.size(), 1u);
+    EXPECT_EQ(rec_uid(&n[0]), 0x92u);
+    EXPECT_EQ(n[0].status, FILEXFER_END);
+    EXPECT_EQ(n[0].reply_status, TOLM_STAT_OK_CANCELED);
+    EXPECT_TRUE(g.sent().empty());
+    EXPECT_EQ(tlmmain_search_tlmqueue(tlmqueue, 0x92), nullptr);
+    ASSERT_NE(tlmmain_search_tlmqueue(tlmqueue, 0x91), nullptr);
+    EXPECT_EQ(first->status, FILEXFER_STARTED);
+    EXPECT_NE(is_paneltmb_exist(PIP_FILEXFER), nullptr);
+}
+
+// A download of a "CLF" file when the panel fetches it by FTP: one message
+// with the local path and the FTP login, then the panel's via-FTP end and
+// operate replies; the operate step sends no control message. The end of
+// the via-FTP exchange and of the operate step give the entry's result.
+TEST(PanelXfer, DownloadViaFtpAndItsEnds)
+{
+    struct {
+        const char *what;
+        int ftp_end;  // status in the via-FTP end
+        int operate;  // status in the operate-device finished; -1: none comes
+        int state, status;
+    } rows[] = {
+        {"both succeed", 0, 0, FILEXFER_END, 0},
+        {"via-FTP end 9", 9, -1, FILEXFER_ERROR, TOLM_STAT_ERROR_PACKETFORMATNG},
+        {"via-FTP end 5", 5, -1, FILEXFER_ERROR, TOLM_STAT_ERROR_TRANSFERRESULT},
+        {"operate ends 1", 0, 1, FILEXFER_ERROR, TOLM_STAT_ERROR_TRANSFERRESULT},
+        {"operate ends 16", 0, 16, FILEXFER_ERROR, TOLM_STAT_ERROR_TRANSFERRESULT},
+        {"operate ends 0x55", 0, 0x55, FILEXFER_ERROR, TOLM_STAT_ERROR_TRANSFERRESULT},
+    };
+    const std::string path = "/mnt/data/SMA_0000.CLF";
+    uint32_t uid = 0xA0;
+    for (auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        PanelRig g;
+        pnl_functionlist[31] = 0x40;
+        g.rs.root.write(path, std::string(3000, 'c'));
+        TlmQueueRecord *e = g.queue(++uid, "MYHOST", path.c_str(), "PNL001D001", "SMA_0000.CLF");
+        ASSERT_EQ(exec_intpanel_transfer(&gp->child[0], e), 0);
+        EXPECT_EQ(e->status, FILEXFER_STARTED);
+        auto f = g.sent();
+        ASSERT_EQ(f.size(), 1u);
+        std::string body = std::string("\x00\x00\x00\x00", 4) + path + '\0' + "kivorantz" + '\0' + "kivorantz" + '\0';
+        std::string want;
+        want += static_cast<char>((35 + path.size()) >> 8);
+        want += static_cast<char>((35 + path.size()) & 0xFF);
+        want += std::string("\x49\x03\x39\x00\x04", 5);
+        want += static_cast<char>((3 + body.size()) >> 8);
+        want += static_cast<char>((3 + body.size()) & 0xFF);
+        want += std::string("\x00\x15\x00", 3);
+        want += body;
+        EXPECT_EQ(f[0].size(), 37 + path.size());
+        EXPECT_EQ(f[0], want);
+
+        g.reply(INTCMD_FILEXFER_VIA_FTP_RECV, PNL_FUNC_FILEXFER_FTP, 1, std::string(1, static_cast<char>(row.ftp_end)));
+        EXPECT_TRUE(g.sent().empty()) << "no control message after a via-FTP download";
+        EXPECT_EQ(is_paneltmb_exist(PIP_FILEXFER), nullptr);
+        if (row.operate >= 0) {
+            ASSERT_NE(is_paneltmb_exist(PIP_OPERATE_DEVICE), nullptr);
+            g.reply(INTCMD_OPERATE_DEVICE_RECV, PNL_FUNC_OPERATE, 2, std::string("\x00\x00\x00\x02", 4));
+            g.reply(INTCMD_OPERATE_DEVICE_RECV, PNL_FUNC_OPERATE, 1,
+                    std::string("\x00\x00", 2) + static_cast<char>(row.operate));
+        }
+        EXPECT_EQ(Paneltmb, nullptr);
+        auto n = g.notes();
+        ASSERT_FALSE(n.empty());
+        if (row.operate >= 0) {
+            EXPECT_EQ(n.front().status, FILEXFER_PROGRESS);
+            EXPECT_EQ(n.front().reply_option, 1);
+            EXPECT_EQ(n.front().reply_status, 2);
+        }
+        EXPECT_EQ(rec_uid(&n.back()), uid);
+        EXPECT_EQ(n.back().status, row.state);
+        EXPECT_EQ(n.back().reply_status, row.status);
+        EXPECT_EQ(tlmqueue, nullptr);
+        EXPECT_TRUE(g.sent().empty());
+        memset(pnl_functionlist, 0, sizeof pnl_functionlist);
+    }
 }
 
 TEST(PanelXfer, UploadKeepsOldFileUntilComplete)

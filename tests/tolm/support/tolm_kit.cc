@@ -65,6 +65,11 @@ std::string RootScope::read_replies(int fd)
     for (int cid = 0; cid < MAX_INET_CLIENT; cid++)
         if (Client_bmp & (1u << cid))
             send_ui_command(gp->client[cid].wfd, cid, gp->client[cid].kind);
+    return received(fd);
+}
+
+std::string received(int fd)
+{
     std::string acc;
     char buf[4096];
     ssize_t n;

@@ -29,6 +29,8 @@ private:
 };
 
 void reset_daemon_state();
+// The bytes waiting on a socket, read without blocking.
+std::string received(int fd);
 TlmQueueRecord make_record(uint32_t index, uint32_t uid, const char *src = "", int status = FILEXFER_WAIT_START);
 // The 15-byte status packets in a byte string, as (index, id, option, status).
 struct Reply {
