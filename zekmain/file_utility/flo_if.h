@@ -383,6 +383,9 @@ void proj_edl_set_ret_ctrl(int value);
 int proj_edl_get_ret_ctrl();
 int edl_force_pre_rcl(const char *edl);
 int edl_force_rcl(const char *mng);
+// A new scan of the current project (or of the project top directory when
+// there is none) for the keyboard reconnect: 1 when the scan started, 0 when
+// the request was refused.
 int proj_edl_scan_list();
 int proj_edl_scan_end(uint16_t key, int dlg_mode);
 int file_proj(uint16_t key);

@@ -365,6 +365,7 @@ void zekInitEditorData()
     disp_init_info();
     dsp_if_init_data();
     clr_scroll_data();
+    keycode_init_An_Buf();
     scrpad_data_all_clear();
     sys_data_set_dev_tc_type_all(static_cast<uint8_t>(g_zek_frame_rate));
     mon_sel_init_mondata();
@@ -409,6 +410,7 @@ void zekInitAdjustFrameRate()
     disp_init_info();
     clr_scroll_data();
     dm_init_dmdata(dm_get_cur_dmdata());
+    keycode_init_An_Buf();
     scrpad_data_all_clear();
     pfkey_end_all();
     last_x_buf_init();
@@ -512,6 +514,7 @@ void zekInitKeycodeUI()
         keycode_set_dlg_mode(DLG_MODE_PROJ);
         keycode_set_dlg_step(DLG_STEP_SEL_PROJ);
         disp_set_func(DISP_FUNC_KEY_FILE_OP_PROJ);
+        disp_cur_file_main(DLG_MODE_PROJ, DLG_STEP_SEL_PROJ);
         dsp_if_ctrl_main();
     }
 }
@@ -527,7 +530,7 @@ void zekReConnectKBD()
     proj_edl_set_ret_ctrl(255);
     if (m == DLG_MODE_IMPORT_PROJ || m == DLG_MODE_EXPORT_PROJ ||
         (m >= DLG_MODE_EDL_MOVE && m <= DLG_MODE_EDL_EXPORT)) {
-        if (proj_edl_scan_list() == 0)
+        if (proj_edl_scan_list() == 1)
             return;
     }
     zekSetDlgConnectKBD(1);

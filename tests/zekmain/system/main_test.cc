@@ -23,6 +23,10 @@
 #include "zekmain/disp/disp_pgmpf.h"
 #include "zekmain/system/zek_main.h"
 #include "zekmain/file_utility/flo_if.h"
+#include "zekmain/disp/disp_func.h"
+#include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/edit_console/keycode_dmmod_int.h"
+#include "zekmain/key_common/keycode.h"
 
 using namespace link_kit;
 
@@ -238,6 +242,108 @@ TEST_F(Main, FirstScreenComposesTheFirstKeyAfterAStartUpThatAskedForASkip)
 
     unsetenv("PANEL_ROOT");
     std::snprintf(g_zek_data_dir, sizeof(g_zek_data_dir), "%s", "./");
+}
+
+// The editor's data directory inside a root of the test's own for the life
+// of the object.
+class StartUpDataDir {
+public:
+    StartUpDataDir()
+    {
+        setenv("PANEL_ROOT", root_.path().c_str(), 1);
+        root_.mkdirs("/data");
+        std::snprintf(g_zek_data_dir, sizeof(g_zek_data_dir), "%s", "/data/");
+    }
+    ~StartUpDataDir()
+    {
+        unsetenv("PANEL_ROOT");
+        std::snprintf(g_zek_data_dir, sizeof(g_zek_data_dir), "%s", "./");
+        file_clr_cur_proj();
+        file_clr_cur_edl();
+    }
+
+private:
+    testsupport::TempRoot root_;
+};
+
+TEST_F(Main, FirstScreenWithoutAProjectIsTheProjectList)
+{
+    StartUpDataDir data;
+    disp_init_info();
+    disp_set_type(DISP_TYP_DM);
+    file_clr_cur_proj();
+    zekInitKeycodeUI();
+    EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_FILE);
+    EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_PROJ);
+    EXPECT_EQ(keycode_get_dlg_step(), DLG_STEP_SEL_PROJ);
+    EXPECT_EQ(disp_get_func(), UINT(DISP_FUNC_KEY_FILE_OP_PROJ));
+    EXPECT_EQ(disp_get_type(), UINT(DISP_TYP_FILE));
+}
+
+// The AUDIO key's remembered channels go at the data initialisation and at
+// a frame-rate change with a project and EDL open.
+TEST_F(Main, AudioKeyBufferIsClearedByTheDataAndFrameRateInitialisations)
+{
+    StartUpDataDir data;
+    disp_init_info();
+    keycode_set_An_Buf(0x18u);
+    zekInitEditorData();
+    EXPECT_EQ(keycode_get_An_Buf(), 0u);
+
+    file_set_cur_proj("P1\0\0\0\0\0\0");
+    file_set_cur_edl("E1\0\0\0\0\0\0");
+    keycode_set_An_Buf(0x18u);
+    zekInitAdjustFrameRate();
+    EXPECT_EQ(keycode_get_An_Buf(), 0u);
+    EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
+}
+
+// The keyboard back during a project or EDL import, export, move or copy:
+// a rescan of the list that starts ends the step (its end enters the
+// initial-settings console); a refused one enters that console at once, as
+// does the keyboard back in any other dialog.
+TEST_F(Main, KeyboardBackRescansTheListOrEntersTheInitialSettings)
+{
+    StartUpDataDir data;
+    disp_init_info();
+    struct {
+        int mode;
+        const char *proj;
+        bool refused;
+        int want_mode;
+    } rows[] = {
+        {DLG_MODE_IMPORT_PROJ, "", false, DLG_MODE_SCAN_PROJ},
+        {DLG_MODE_EXPORT_PROJ, "P1", false, DLG_MODE_SCAN_PROJ}, // the project is let go
+        {DLG_MODE_EDL_MOVE, "P1", false, DLG_MODE_SCAN_EDL},
+        {DLG_MODE_EDL_COPY, "P1", false, DLG_MODE_SCAN_EDL},
+        {DLG_MODE_EDL_IMPORT, "P1", false, DLG_MODE_SCAN_EDL},
+        {DLG_MODE_EDL_EXPORT, "P1", false, DLG_MODE_SCAN_EDL},
+        {DLG_MODE_IMPORT_PROJ, "", true, DLG_MODE_INITIAL},
+        {DLG_MODE_EDL_MOVE, "P1", true, DLG_MODE_INITIAL},
+        {DLG_MODE_PROJ, "", false, DLG_MODE_INITIAL},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.mode);
+        if (r.refused)
+            refuse_file_requests();
+        else
+            file_link_down();
+        g_FloProcInfo.path[0] = 0;
+        file_set_cur_proj(r.proj);
+        keycode_set_cons_mode(CONS_MODE_FILE);
+        keycode_set_dlg_mode(r.mode);
+        keycode_set_dlg_step(0);
+        proj_edl_set_ret_ctrl(0);
+        zekReConnectKBD();
+        EXPECT_EQ(keycode_get_dlg_mode(), r.want_mode);
+        EXPECT_EQ(proj_edl_get_ret_ctrl(), 255);
+        if (r.want_mode == DLG_MODE_SCAN_EDL) {
+            EXPECT_STREQ(g_FloProcInfo.path, "/data/PROJ/P1/");
+        } else if (r.want_mode == DLG_MODE_SCAN_PROJ) {
+            EXPECT_STREQ(g_FloProcInfo.path, "/data/PROJ/");
+        }
+    }
+    file_link_down();
 }
 
 } // namespace
