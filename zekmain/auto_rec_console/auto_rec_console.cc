@@ -427,8 +427,10 @@ int ns_rec_edit_rec(NS_REC_INF *ns, DM_DATA *edit)
     if (pre_cueup_mode()) {
         uint32_t used[3] = {0, 0, 0};
         pre_curup_set_auto_rec_edtsrc(copy, used);
+        // The run's recorder in position stands for every recorder.
         if (ns->inpos[0].tcfield != -1)
-            map_set(used, 0);
+            for (uint32_t id = LGID_R1; id <= LGID_R4; ++id)
+                map_set(used, id);
         for (uint32_t id = 1; id <= LGID_P12; ++id)
             if (ns->inpos[id].tcfield != -1)
                 map_set(used, id);

@@ -412,4 +412,42 @@ TEST_F(AutoRec, NonStopRunOfTwoEditsIsRecordedInOnePass)
     EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
 }
 
+// A non-stop run that plays from the recorder's reel (its recorder in
+// position used) keeps every recorder out of the pre-cue-up of the edits
+// after it. Here the run records onto P5 from the recorder's reel; of the
+// edit after it, recorded from P1 onto every recorder with a port (R1, R2),
+// only P1 is cued.
+TEST_F(AutoRec, PreCueUpAfterANonStopRunFromTheRecorderLeavesTheRecordersAlone)
+{
+    zek_init_set_nonstop_rec(init(), 1);
+    zek_init_set_pre_cueup_mod(init(), 1);
+    device(5, 5);
+    device(LOGID_R2, 2);
+    zek_auxsetup_set_reel_name(aux(), "RL05", 5);
+    // Edits 1 and 2 follow each other on P5 and on the recorder's reel; edit
+    // 3 starts a minute later, from P1 onto R.
+    for (uint16_t n = 1; n <= 3; ++n) {
+        const int32_t at = (n - 1) * 10 * auto_ex_kit::kSec + (n == 3 ? 60 * auto_ex_kit::kSec : 0);
+        lm_kit::make_cut(&work_, n, auto_ex_kit::kT0 + at, 10 * auto_ex_kit::kSec);
+        work_.bkg.aroll.time.in += at;
+        work_.bkg.aroll.time.out += at;
+        if (n < 3) {
+            std::snprintf(work_.bkg.rec.reel, sizeof(work_.bkg.rec.reel), "RL05");
+            work_.bkg.rec.id = 5;
+            std::snprintf(work_.bkg.aroll.reel, sizeof(work_.bkg.aroll.reel), "RL00");
+            work_.bkg.aroll.id = 0;
+        }
+        ASSERT_EQ(lm_storeEdit(list_.l, &work_, LM_EDITNO_LAST), 0);
+    }
+    start(1, 3);
+    pump();
+    ASSERT_EQ(keycode_get_dlg_step(), DLG_STEP_NS_REC_EXEC);
+    std::vector<int> cued;
+    for (const auto &p : pips())
+        if (p.aid == 0x2008 && p.data.size() >= 2 && p.data[0] == 0x80 && p.data[1] == 0x00)
+            for (size_t i = 2; i + 6 <= p.data.size(); i += 6)
+                cued.push_back(p.data[i]);
+    EXPECT_EQ(cued, std::vector<int>{1});
+}
+
 } // namespace
