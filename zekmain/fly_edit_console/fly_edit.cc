@@ -210,8 +210,10 @@ void release_rec_off()
 
 // The frame of the marks: the current check saved, the fly DM checked
 // before, the devices' timecode types, then `apply` on each marked id, the
-// time-track trim, the master/sub sync, and the current check back.
-template <typename Apply> void mark_frame(bool out, const uint32_t *map, Apply apply)
+// time-track trim, the master/sub sync, and the current check back. With
+// `adjust` (OUT and speed marks) the master is chosen again when the marks
+// changed the A-roll duration.
+template <typename Apply> void mark_frame(bool adjust, const uint32_t *map, Apply apply)
 {
     if (!pvw() || map == nullptr)
         return;
@@ -232,7 +234,7 @@ template <typename Apply> void mark_frame(bool out, const uint32_t *map, Apply a
     const int32_t mon = mon_sel_get_mondata();
     if (mon >= 0 && mon < int32_t(LOGID_MAX) && dm_chk_ms_en(p, static_cast<uint32_t>(mon)))
         master = static_cast<LOGID>(mon);
-    if (out) {
+    if (adjust) {
         decision_check_force(p, &Fly_Mark_After, 7);
         master = ms_adjst_bs_id(master, &Fly_Mark_Before, &Fly_Mark_After, map);
     }
@@ -514,7 +516,7 @@ void fly_edit_mark_tc(int in_out, const uint32_t *map)
 
 void fly_edit_mark_spd(const uint32_t *map)
 {
-    mark_frame(false, map, [](DM_DATA *p, uint32_t id) {
+    mark_frame(true, map, [](DM_DATA *p, uint32_t id) {
         int32_t speed = 0;
         if (getMarkData_speed(id, &speed) != 0)
             return false;

@@ -14,6 +14,8 @@
 #include "zekmain/fly_edit_console/fly_edit.h"
 #include "zekmain/list_operation/lo.h"
 #include "zekmain/netif/pip_recv.h"
+#include "zekmain/PNL/zek_setup_data.h"
+#include "zekmain/key_common/src_mon_sel.h"
 
 namespace {
 
@@ -273,6 +275,42 @@ TEST_F(Fly, MarksOnlyInAPreview)
     EXPECT_EQ(dm_get_inpoint_stat(fly_dm(), kP2), DM_TCSTAT_MARK);
     EXPECT_EQ(TcGetPosField(dm_get_inpoint(fly_dm(), kP2)), 2 * 3600 * kSec);
     EXPECT_EQ(std::memcmp(dc_before.get(), dc(), sizeof(DC_DATA)), 0);
+}
+
+// A speed mark is framed like an OUT mark: when it changes the A-roll's
+// duration, the reference of the master/sub sync is chosen again. Here a MIX
+// from P1 (IN and OUT marked, two seconds) to P2, both tied, with P2
+// monitored: the speed of P1 makes its duration four seconds, so P1 becomes
+// the reference and P2 follows it (P1's IN and the four seconds of the
+// A-roll); P1's IN stays where it was.
+TEST_F(Fly, SpeedMarkChoosesTheMasterAgainWhenTheARollChanges)
+{
+    const auto sync_time = [](uint32_t id, int32_t count) {
+        TCPOS p{};
+        TcSetPosData(&p, count, TC_TYPE_30ND);
+        ASSERT_EQ(zek_auxsetup_set_sync_time(zek_auxsetup_get_cur_auxsetup_data(), &p, static_cast<int32_t>(id)), 1);
+    };
+    sync_time(LOGID_P1, kT0);
+    sync_time(kP2, 2 * kT0);
+    for (DM_DATA *d : {dm(), fly_dm()}) {
+        dm_set_efftype(d, DM_EFF_MIX);
+        dm_set_fromsrc(d, LOGID_P1);
+        dm_set_tosrc(d, kP2);
+        dm_kit::in(d, LOGID_P1, kT0 + 10 * kSec);
+        dm_kit::out(d, LOGID_P1, kT0 + 12 * kSec);
+        dm_kit::in(d, kP2, 2 * kT0 + 30 * kSec);
+        dm_set_ms_data(d, LOGID_P1, 1);
+        dm_set_ms_data(d, kP2, 2);
+    }
+    const int32_t mon = Mon_Sel;
+    Mon_Sel = kP2;
+    // P1 at half speed.
+    const Bytes mark = {0x80, 0x04, 5, LOGID_P1, 0, 0, 0x01, 0xF4};
+    recieve_pip_zek2005(static_cast<int>(mark.size()) + 2, mark.data());
+    Mon_Sel = mon;
+    EXPECT_EQ(dm_get_dmc_speed(fly_dm(), LOGID_P1), 500);
+    EXPECT_EQ(TcGetPosField(dm_get_inpoint(fly_dm(), LOGID_P1)), kT0 + 10 * kSec);
+    EXPECT_EQ(TcGetPosField(dm_get_inpoint(fly_dm(), kP2)), 2 * kT0 + 14 * kSec);
 }
 
 } // namespace
