@@ -17,6 +17,7 @@
 #include "varnix/core/statusreport.h"
 #include "varnix/core/util.h"
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
+#include "varnix/menutree/engsetup/menu_engsetup_tally.h"
 #include "varnix/menutree/initread_needs.h"
 #include "varnix/menutree/menu_panel.h"
 #include "varnix/menutree/menu_vqe.h"
@@ -397,6 +398,9 @@ int vqe_initreadinfo_init(int value, int host)
 
 void initial_read_reset(int all)
 {
+    // Called when the panel link is lost: what waited for the panel's
+    // answer waits no longer.
+    tally_release_pending();
     if (InitInfo.InitialRead != 0) {
         gInitReadCount_pnl = -1;
         change_initreadnotify_status(0, 0);

@@ -162,9 +162,14 @@ extern int32_t IsSerialTallyInfoSCU_Changed;
 
 // Start points and copy sets that a New has written and the panel has not
 // reported yet: the next New passes them over. The hook of the item clears
-// the mark when the panel's report arrives.
+// the mark when the panel's report arrives; the loss of the panel link
+// clears them all (tally_release_pending).
 extern uint8_t TallyEnablePending[TALLY_START_POINTS];
 extern uint8_t TallyCopyPending[TALLY_COPY_SETS];
+// The panel link is gone: the writes of the pending New commands went with
+// its send queue and no report of them will come; the next initial read
+// reads every start point and copy set again.
+void tally_release_pending();
 
 extern const SysValRow val_tallytype[];
 extern const SysValRow val_tallyenabletype[];

@@ -39,6 +39,12 @@ int32_t IsSerialTallyInfoSCU_Changed = 0;
 uint8_t TallyEnablePending[TALLY_START_POINTS];
 uint8_t TallyCopyPending[TALLY_COPY_SETS];
 
+void tally_release_pending()
+{
+    memset(TallyEnablePending, 0, sizeof TallyEnablePending);
+    memset(TallyCopyPending, 0, sizeof TallyCopyPending);
+}
+
 const SysValRow val_tallytype[] = {
     {"Off", 0}, {"R1", 1},  {"G1", 2},  {"R2", 3},  {"G2", 4},  {"R3", 5},  {"G3", 6},  {"R4", 7},  {"G4", 8},
     {"R5", 9},  {"G5", 10}, {"R6", 11}, {"G6", 12}, {"R7", 13}, {"G7", 14}, {"R8", 15}, {"G8", 16}, {nullptr, 0},
@@ -772,8 +778,7 @@ void es_tally_tables_init()
     memset(SerialTallySrcAssign, 0, sizeof SerialTallySrcAssign);
     for (auto &e : SerialTallySrcAssign)
         e.addr = TALLY_NONE;
-    memset(TallyEnablePending, 0, sizeof TallyEnablePending);
-    memset(TallyCopyPending, 0, sizeof TallyCopyPending);
+    tally_release_pending();
     IsWiringChanged = IsTallyEnableInfoChanged = IsTallyCopyInfoChanged = IsParaTallyInfoChanged = 0;
     IsSerialTallyInfoDCU1_1Changed = IsSerialTallyInfoDCU1_2Changed = 0;
     IsSerialTallyInfoDCU2_1Changed = IsSerialTallyInfoDCU2_2Changed = IsSerialTallyInfoSCU_Changed = 0;

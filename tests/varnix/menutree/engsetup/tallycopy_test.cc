@@ -1,6 +1,7 @@
 // Tally Copy: the copy set list, New (free sets found upwards, held until
 // the panel reports them), Modify, Delete, the Option row and the hook.
 #include "tests/varnix/support/tally_kit.h"
+#include "varnix/core/initread.h"
 
 namespace {
 
@@ -46,6 +47,15 @@ TEST_F(TallyCopy, NewHoldsSetsUntilReported)
     tally_kit::tally_report(0x1300, {0, 1, 0xFF, 0xFF, 0xFF, 0xFF});
     auto c = rtally(CMDID_PUT, "Tally Copy@New#6,6,30");
     EXPECT_EQ(c.messages, (Lines{copy_write(1, 6, 30)}));
+}
+
+// Copy sets held for a New the panel never answered are free again once
+// the panel link is lost.
+TEST_F(TallyCopy, HeldSetsFreedWhenThePanelLinkIsLost)
+{
+    EXPECT_EQ(rtally(CMDID_PUT, "Tally Copy@New#1,2,10").messages, (Lines{copy_write(0, 1, 10), copy_write(1, 2, 11)}));
+    initial_read_reset(1); // what the loss of the panel link runs
+    EXPECT_EQ(rtally(CMDID_PUT, "Tally Copy@New#5,5,20").messages, (Lines{copy_write(0, 5, 20)}));
 }
 
 TEST_F(TallyCopy, NewRunsOutOfSets)

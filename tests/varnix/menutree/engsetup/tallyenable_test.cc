@@ -2,6 +2,7 @@
 // until the panel reports it), Modify and Delete with their refusals, the
 // Option start point rows and the hook.
 #include "tests/varnix/support/tally_kit.h"
+#include "varnix/core/initread.h"
 
 namespace {
 
@@ -51,6 +52,22 @@ TEST_F(TallyEnable, NewHoldsStartPointUntilReported)
     EXPECT_EQ(rtally(CMDID_PUT, "Tally Enable@New#12,1,R1,Enable,3,1").result, -1);
     auto d = rtally(CMDID_PUT, "Tally Enable@New#13,1,R1,Enable,1,1");
     EXPECT_EQ(d.messages[0], "00 04 00 08 00 0C 91 00 02 00 0D 01");
+}
+
+// A New the panel never answers holds its start point only while the
+// panel link lasts: its loss drops the write with the send queue, and the
+// next New may take the point again.
+TEST_F(TallyEnable, HeldStartPointsFreedWhenThePanelLinkIsLost)
+{
+    report(0, 1, 1, 1, 1, 0, 1);
+    EXPECT_EQ(rtally(CMDID_PUT, "Tally Enable@New#10,1,R1,Enable,1,1").messages.at(0),
+              "00 04 00 08 00 0C 91 00 01 00 0A 01");
+    EXPECT_EQ(rtally(CMDID_PUT, "Tally Enable@New#11,1,R1,Enable,1,1").messages.at(0),
+              "00 04 00 08 00 0C 91 00 02 00 0B 01");
+    initial_read_reset(1); // what the loss of the panel link runs
+    EXPECT_EQ(rtally(CMDID_PUT, "Tally Enable@New#12,1,R1,Enable,1,1").messages.at(0),
+              "00 04 00 08 00 0C 91 00 01 00 0C 01")
+        << "a point the panel reported stays taken; the held one is free again";
 }
 
 TEST_F(TallyEnable, NoFreeStartPoint)
