@@ -5,6 +5,7 @@
 // their range checks (error 2, value kept).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "zekmain/edit_console/keycode_auxsetup.h"
 #include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/ktr_if/zek_ktr.h"
+#include "zekmain/sys_data/sys_data.h"
 
 namespace {
 
@@ -480,6 +482,65 @@ TEST_F(AuxSetup, TemporaryCrosspoints)
     for (const auto &s : src) {
         Mon_Sel = s.mon;
         EXPECT_EQ(keycode_auxsetup_get_tmpxpt_lgid(), s.want) << s.mon;
+    }
+}
+
+// FRAME CONTROL: F1 drop frame, F2 non-drop, for the recorder on R1-R4 and
+// for a player 1-12 on itself; other sources and devices under control keep
+// their type.
+TEST_F(AuxSetup, FrameControlSetsTheTypeOfUncontrolledRecordersAndPlayers)
+{
+    constexpr uint8_t kOther = TC_TYPE_25;
+    const int32_t ids[] = {LOGID_P1, 4, 12, 42, kR1, kR1 + 1, kR1 + 2, kR1 + 3};
+    struct Row {
+        int32_t mon;
+        uint16_t key;
+        std::vector<int32_t> changed;
+        uint8_t type;
+    } rows[] = {
+        {0, DMK_F1, {kR1, kR1 + 1, kR1 + 2, kR1 + 3}, TC_TYPE_30D},
+        {0, DMK_F1 + 1, {kR1, kR1 + 1, kR1 + 2, kR1 + 3}, TC_TYPE_30ND},
+        {4, DMK_F1, {4}, TC_TYPE_30D},
+        {12, DMK_F1 + 1, {12}, TC_TYPE_30ND},
+        {42, DMK_F1, {}, TC_TYPE_30D},
+        {LOGID_P1, DMK_F1, {}, TC_TYPE_30D}, // P1 is under control
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.mon);
+        for (int32_t id : ids) {
+            if (id != LOGID_P1)
+                set_dev_status(id, 0);
+            sys_data_set_dev_tc_type(id, kOther);
+        }
+        open(r.mon, DMK_F1 + 7);
+        ASSERT_EQ(step(), DLG_STEP_AUXSETUP_FRAME_CTRL);
+        key(r.key);
+        for (int32_t id : ids) {
+            const bool changed = std::find(r.changed.begin(), r.changed.end(), id) != r.changed.end();
+            EXPECT_EQ(sys_data_get_dev_tc_type(id), changed ? r.type : kOther) << id;
+        }
+        keycode_init_dlg();
+    }
+    set_dev_status(kR1, ax_kit::kReady);
+}
+
+// INIT SWER: ENTER puts every temporary switcher crosspoint back to the
+// assigned one (the mixer ones stay) and returns to the SWER step.
+TEST_F(AuxSetup, InitSwerResetsEverySwitcherCrosspoint)
+{
+    const uint32_t ids[] = {0, LOGID_P1, 12, 20, 72};
+    for (uint32_t id : ids) {
+        dm_set_swer_tmpxpt(dm(), id, static_cast<uint16_t>(id + 3));
+        dm_set_mixer_tmpxpt(dm(), id, static_cast<uint16_t>(id + 5));
+    }
+    open(LOGID_P1, DMK_F1 + 6);
+    key(DMK_F1 + 8);
+    EXPECT_EQ(step(), DLG_STEP_AUXSETUP_TMPXPT_INIT_SWER);
+    key(DMK_ENTER);
+    EXPECT_EQ(step(), DLG_STEP_AUXSETUP_TMPXPT_SET_SWER);
+    for (uint32_t id : ids) {
+        EXPECT_EQ(dm_get_swer_tmpxpt(dm(), id), 0xFFFF) << id;
+        EXPECT_EQ(dm_get_mixer_tmpxpt(dm(), id), id + 5) << id;
     }
 }
 

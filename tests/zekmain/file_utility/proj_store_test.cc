@@ -512,6 +512,28 @@ TEST(ProjStore, RecallWithoutImageStartsAnEmptyEdl)
     zekResumeReset();
 }
 
+// An image the EDL engine refuses: -1, the register work folders are still
+// emptied, and the resume record keeps the pair it named.
+TEST(ProjStore, RecallOfARefusedImageFailsAndKeepsTheResumeRecord)
+{
+    DataTree t;
+    ASSERT_EQ(file_make_work_dir(), 1);
+    t.project("P1");
+    t.edl("P1", "E1");
+    t.root.write(t.data("PROJ/P1/E1/internal_edl"), std::string(100, '\xFF'));
+    for (const char *d : {"REG_CUR", "REG_LED", "REG_LTED"})
+        t.root.write(t.data(std::string("ZEKWORK/") + d + "/ME1_001.SKF"), "x");
+    map_resume("X", "Y");
+    lo_intSetBackupFileName();
+    file_set_cur_proj("P1\0\0\0\0\0\0");
+    file_set_cur_edl("E1\0\0\0\0\0\0");
+    EXPECT_EQ(rcl_edl_pst_prc(), -1);
+    for (const char *d : {"REG_CUR", "REG_LED", "REG_LTED"})
+        EXPECT_FALSE(t.root.exists(t.data(std::string("ZEKWORK/") + d + "/ME1_001.SKF"))) << d;
+    EXPECT_EQ(resumed(), "X/Y");
+    zekResumeReset();
+}
+
 TEST(ProjStore, RecallCarriesTheProjectFileTime)
 {
     DataTree t;
