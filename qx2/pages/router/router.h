@@ -12,8 +12,9 @@
 constexpr int RTR_DESTS = 128;
 constexpr int RTR_TABLES = 5;
 constexpr int RTR_SOURCES = 128;
-constexpr int RTR_BUTTONS = 64; // destination buttons of the panel
-constexpr int RTR_IO = 1024;    // router outputs and inputs
+constexpr int RTR_BUTTONS = 64;   // destination buttons of the panel
+constexpr int RTR_IO = 1024;      // router outputs and inputs
+constexpr int RTR_LOCK_SIZE = 18; // the protect lock's square above a destination button
 
 struct RtrDest {
     int32_t table, out, inhibit, protect, spare[5];
@@ -70,6 +71,14 @@ void router_src_tbl_assign();
 // The button lines of a name for drawing by the display type: up to two
 // lines; the font in *font.
 int router_name_lines(const char *name, char line1[20], char line2[20], int *font);
+// The picture and name colour of Change Xpt's button i (0-15 the shown
+// destinations, 16-39 the shown sources of the chosen destination) by its
+// state; no picture for a source position past 128.
+struct RtrLook {
+    const char *picture;
+    uint32_t colour;
+};
+RtrLook router_button_look(int i);
 // List 1 of page 5111 rebuilt.
 void router_list_rebuild();
 // The default names "OUT|%04d" and "IN|%04d" of router outputs and inputs.

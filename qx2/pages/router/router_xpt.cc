@@ -81,25 +81,37 @@ void name_in(const RtrRect &r, const char *name, uint32_t colour)
     }
 }
 
+// Only the w x h top-left part of a picture, at (x, y): the button pictures
+// and the lock are larger than the places they are drawn in.
+void put_part(int x, int y, int w, int h, const char *picture)
+{
+    SDL_Surface *pic = GFX_Get(picture);
+    if (!pic || !Screen)
+        return;
+    SDL_Rect src = {0, 0, static_cast<Uint16>(w), static_cast<Uint16>(h)};
+    SDL_Rect dst = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+    SDL_BlitSurface(pic, &src, Screen, &dst);
+}
+
+// A button, its number in the 14 pixels above it and, for a destination,
+// the 18 x 18 square of the protect lock above its left edge: every redraw
+// clears all of them, so a lock that went off leaves nothing behind. A
+// destination's number stands right of the lock's square.
 void draw_button(int i, const char *picture, uint32_t colour, const char *name, int number, bool lock)
 {
     const RtrRect &r = RTR_BtnRect[i];
+    const bool dest = i < 16;
     TDL_FillRectS(r.left, r.top - 14, r.right, r.bottom, kBg);
+    if (dest)
+        TDL_FillRectS(r.left, r.top - RTR_LOCK_SIZE, r.left + RTR_LOCK_SIZE - 1, r.top - 1, kBg);
     char num[12];
-    std::snprintf(num, sizeof num, i < 16 ? "%2d" : "%3d", number);
-    TDL_SymbolS(r.left, r.top - 14, num, 3, kWhite);
+    std::snprintf(num, sizeof num, dest ? "%2d" : "%3d", number);
+    TDL_SymbolS(dest ? r.left + RTR_LOCK_SIZE + 2 : r.left, r.top - 14, num, 3, kWhite);
     if (lock)
-        TDL_PutS(r.left - 18, r.top - 18, GFX_Get("Lock_On_Button_Bk"));
+        put_part(r.left, r.top - RTR_LOCK_SIZE, RTR_LOCK_SIZE, RTR_LOCK_SIZE, "Lock_On_Button_Bk");
     if (!picture)
         return;
-    // The picture is larger than the button: only the button's rectangle of
-    // it is drawn, so the last column and row stay inside the work area.
-    SDL_Surface *pic = GFX_Get(picture);
-    if (pic && Screen) {
-        SDL_Rect src = {0, 0, static_cast<Uint16>(r.right - r.left + 1), static_cast<Uint16>(r.bottom - r.top + 1)};
-        SDL_Rect dst = {static_cast<Sint16>(r.left), static_cast<Sint16>(r.top), 0, 0};
-        SDL_BlitSurface(pic, &src, Screen, &dst);
-    }
+    put_part(r.left, r.top, r.right - r.left + 1, r.bottom - r.top + 1, picture);
     name_in(r, name, colour);
 }
 
@@ -109,50 +121,24 @@ void router_botton_disp()
     static const char *const scap[6] = {" 1-24", "25-48", "49-72", "73-96", "97-120", "121-128"};
     for (int k = 0; k < 4; k++)
         class_button(305 + 100 * k, 80, dcap[k], k == st_dest_sel_class);
-    int d0 = st_dest_select;
-    int sclass = st_src_select_class[d0 - 1];
+    int sclass = st_src_select_class[st_dest_select - 1];
     for (int k = 0; k < 6; k++)
         class_button(105 + 100 * k, 280, scap[k], k == sclass);
-    const RtrDest &dd = RtrAssignDest[d0 - 1];
     int t = dest_table();
     for (int i = 0; i < 16; i++) {
         int d = 16 * st_dest_sel_class + i + 1;
-        const RtrDest &rd = RtrAssignDest[d - 1];
-        const char *pic;
-        uint32_t col;
-        if (rd.inhibit == 1)
-            pic = d == d0 ? "PSELm_an_dis" : "PSELm_dis", col = kGrey;
-        else if (Highlight == i)
-            pic = "PSELm_on", col = kBlack;
-        else if (d == d0)
-            pic = "PSELm_off_an", col = kBlack;
-        else
-            pic = "PSELm_off", col = kWhite;
-        draw_button(i, pic, col, router_dest_name(d), d, rd.protect == 1);
+        RtrLook look = router_button_look(i);
+        draw_button(i, look.picture, look.colour, router_dest_name(d), d, RtrAssignDest[d - 1].protect == 1);
     }
     for (int i = 16; i < 40; i++) {
         int s = 24 * sclass + i - 15;
         if (s > RTR_SOURCES) {
-            draw_button(i, nullptr, 0, "", s, false);
             const RtrRect &r = RTR_BtnRect[i];
             TDL_FillRectS(r.left, r.top - 14, r.right, r.bottom, kBg);
             continue;
         }
-        const RtrSrc &rs = RtrAssignSrc[t][s - 1];
-        bool current = st_src_select[d0 - 1] == s;
-        const char *pic;
-        uint32_t col;
-        if (dd.inhibit == 1 || dd.protect == 1)
-            pic = "PSELm_dis", col = kGrey;
-        else if (rs.inhibit == 1)
-            pic = current ? "PSELm_an_dis" : "PSELm_dis", col = kGrey;
-        else if (Highlight == i)
-            pic = "PSELm_on", col = kBlack;
-        else if (current)
-            pic = "PSELm_off_an", col = kBlack;
-        else
-            pic = "PSELm_off", col = kWhite;
-        draw_button(i, pic, col, router_src_name(t, s), s, false);
+        RtrLook look = router_button_look(i);
+        draw_button(i, look.picture, look.colour, router_src_name(t, s), s, false);
     }
     TDL_UpdateRect(100, 75, 700, 525);
 }
@@ -217,6 +203,37 @@ void touch(int x, int y)
 }
 
 } // namespace
+
+RtrLook router_button_look(int i)
+{
+    if (i < 0 || i >= 40)
+        return {nullptr, 0};
+    const int d0 = st_dest_select;
+    if (i < 16) {
+        const int d = 16 * st_dest_sel_class + i + 1;
+        if (RtrAssignDest[d - 1].inhibit == 1)
+            return {d == d0 ? "PSELm_an_dis" : "PSELm_dis", kGrey};
+        if (Highlight == i)
+            return {"PSELm_on", kBlack};
+        if (d == d0)
+            return {"PSELm_off_an", kBlack};
+        return {"PSELm_off", kWhite};
+    }
+    const int s = 24 * st_src_select_class[d0 - 1] + i - 15;
+    if (s > RTR_SOURCES)
+        return {nullptr, 0};
+    const RtrDest &dd = RtrAssignDest[d0 - 1];
+    const bool current = st_src_select[d0 - 1] == s;
+    if (dd.inhibit == 1 || dd.protect == 1)
+        return {"PSELm_dis", kGrey};
+    if (RtrAssignSrc[dest_table()][s - 1].inhibit == 1)
+        return {current ? "PSELm_an_dis" : "PSELm_dis", kGrey};
+    if (Highlight == i)
+        return {"PSELm_on", kBlack};
+    if (current)
+        return {"PSELm_off_an", kBlack};
+    return {"PSELm_off", kWhite};
+}
 
 int router_name_lines(const char *name, char line1[20], char line2[20], int *font)
 {

@@ -1,11 +1,14 @@
 // The Router Control pages: the notifications and their bounds, protect
 // status, names on buttons by display mode, the list and level texts, the
-// subscriptions of both pages, the source-name subscription switch and the
-// touches of Change Xpt.
+// subscriptions of both pages, the source-name subscription switch, the
+// touches of Change Xpt and its drawing: each button's picture and text
+// colour by its state, and the protect lock above a destination, which
+// goes when the protect does.
 #include "qx2/pages/router/router.h"
 
 #include "qx2/runtime/dispatch.h"
 #include "qx2/objects/ls_status.h"
+#include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/pages_kit.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +53,39 @@ protected:
     {
         const RtrRect &r = RTR_BtnRect[i];
         lmsg(MSG_TOUCHDOWN, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    }
+    // The picture on button i (its rows and columns up to the button's
+    // size) and the colour at its middle, where its name is drawn.
+    bool picture_on(int i, const char *picture) const
+    {
+        const RtrRect &r = RTR_BtnRect[i];
+        return menu_kit::picture_at(screen, picture, r.left, r.top, r.right - r.left + 1, r.bottom - r.top + 1);
+    }
+    uint32_t name_colour(int i) const
+    {
+        const RtrRect &r = RTR_BtnRect[i];
+        return screen.pixel((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    }
+    // True when every pixel of (x1, y1)-(x2, y2) is the page's background.
+    bool plain(int x1, int y1, int x2, int y2) const
+    {
+        for (int y = y1; y <= y2; y++)
+            for (int x = x1; x <= x2; x++)
+                if (screen.pixel(x, y) != 0x100E18)
+                    return false;
+        return true;
+    }
+    // The lock stands in the square above the left edge of button i.
+    bool lock_on(int i) const
+    {
+        const RtrRect &r = RTR_BtnRect[i];
+        return menu_kit::picture_at(screen, "Lock_On_Button_Bk", r.left, r.top - RTR_LOCK_SIZE, RTR_LOCK_SIZE,
+                                    RTR_LOCK_SIZE);
+    }
+    bool lock_square_plain(int i) const
+    {
+        const RtrRect &r = RTR_BtnRect[i];
+        return plain(r.left, r.top - RTR_LOCK_SIZE, r.left + RTR_LOCK_SIZE - 1, r.top - 1);
     }
     PageTable row{};
 };
@@ -288,9 +324,106 @@ TEST_F(Router, SourceTouchesSendAndRespectInhibitAndEmptyPositions)
     touch_button(0);
     EXPECT_EQ(st_dest_select, 33);
     // The highlight runs out after 150 ms of ticks.
-    tick(100);
-    tick(100);
     tick();
+    EXPECT_STREQ(router_button_look(0).picture, "PSELm_on");
+    EXPECT_TRUE(picture_on(0, "PSELm_on"));
+    tick(100);
+    tick(100);
+    EXPECT_STREQ(router_button_look(0).picture, "PSELm_off_an");
+    EXPECT_FALSE(picture_on(0, "PSELm_on"));
+}
+
+TEST_F(Router, ChangeXptButtonsShowTheirStateInPictureAndTextColour)
+{
+    constexpr uint32_t kWhite = 0xFFFFFF, kGrey = 0x787878, kBlack = 0x000000;
+    struct Case {
+        const char *what;
+        std::vector<std::string> lines; // notifications before the drawing
+        int touch;                      // button touched before the drawing, -1 none
+        int button;                     // the button looked at
+        const char *picture;
+        uint32_t colour;
+    };
+    // Destination 2 is chosen, its source is 1 (all start at 1), its table
+    // the first.
+    const std::string inhibit2 = kRtr + "Assign#2,2,true", inhibit3 = kRtr + "Assign#3,3,true";
+    const std::string protect2 = "Router@Router Control@Protect Status#0000000000000002";
+    const std::string src = kRtr + "Source Table Assign@Table Assign@Assign#0,";
+    const Case cases[] = {
+        {"inhibited destination", {inhibit3}, -1, 2, "PSELm_dis", kGrey},
+        {"inhibited chosen destination", {inhibit2}, -1, 1, "PSELm_an_dis", kGrey},
+        {"touched destination", {}, 4, 4, "PSELm_on", kBlack},
+        {"chosen destination", {}, -1, 1, "PSELm_off_an", kBlack},
+        {"other destination", {}, -1, 3, "PSELm_off", kWhite},
+        {"protected destination", {protect2}, -1, 1, "PSELm_off_an", kBlack},
+        {"source of an inhibited destination", {inhibit2}, -1, 16 + 4, "PSELm_dis", kGrey},
+        {"current source of a protected destination", {protect2}, -1, 16, "PSELm_dis", kGrey},
+        {"inhibited current source", {src + "1,1,true"}, -1, 16, "PSELm_an_dis", kGrey},
+        {"inhibited source", {src + "3,3,true"}, -1, 16 + 2, "PSELm_dis", kGrey},
+        {"touched source", {}, 16 + 3, 16 + 3, "PSELm_on", kBlack},
+        {"current source", {}, -1, 16, "PSELm_off_an", kBlack},
+        {"other source", {}, -1, 16 + 4, "PSELm_off", kWhite},
+    };
+    for (const Case &c : cases) {
+        Router_Reset();
+        router_default_names();
+        st_dest_select = 2;
+        open_page(PageRow_RouterChangeXpt);
+        for (int n = 1; n <= 16; n++)
+            notify("Router@Router Control@Dest Name@" + std::to_string(n) + "#AB");
+        for (int s = 1; s <= 24; s++)
+            notify("Router@Router Control@Src Btn Name@TBL 1@" + std::to_string(s) + "#AB");
+        for (const std::string &l : c.lines)
+            notify(l);
+        if (c.touch >= 0)
+            touch_button(c.touch);
+        tick();
+        RtrLook look = router_button_look(c.button);
+        EXPECT_STREQ(look.picture, c.picture) << c.what;
+        EXPECT_EQ(look.colour, c.colour) << c.what;
+        // What the page drew.
+        EXPECT_TRUE(picture_on(c.button, c.picture)) << c.what;
+        EXPECT_EQ(name_colour(c.button), c.colour) << c.what;
+    }
+}
+
+// The lock of a protected destination stands in the square above its left
+// edge and goes when the protect goes or another class of destinations is
+// shown; nothing of it is left beside the square either. (The squares of
+// the first two buttons reach into the box of "Destination Select" above
+// them and are left out.)
+TEST_F(Router, ProtectLockComesAndGoesAboveTheDestination)
+{
+    st_dest_select = 1;
+    open_page(PageRow_RouterChangeXpt);
+    // Destinations 4 (fourth column of the first row), 9 and 12 (first and
+    // fourth column of the second row).
+    const int locked[] = {3, 8, 11};
+    notify("Router@Router Control@Protect Status#0000000000000908");
+    tick();
+    for (int i : locked)
+        EXPECT_TRUE(lock_on(i)) << i;
+    for (int i : {2, 4, 9, 10})
+        EXPECT_TRUE(lock_square_plain(i)) << i;
+    EXPECT_EQ(pages_kit::ref_diff(screen.surface(), 100, 118, 700, 260, "router_xpt_locks_on"), 0);
+    notify("Router@Router Control@Protect Status#0000000000000000");
+    tick();
+    for (int i : locked) {
+        const RtrRect &r = RTR_BtnRect[i];
+        EXPECT_TRUE(lock_square_plain(i)) << i;
+        // Left of the square: the work area's edge or the button before.
+        EXPECT_TRUE(plain(i % 8 ? RTR_BtnRect[i - 1].right + 1 : 99, r.top - RTR_LOCK_SIZE, r.left - 1, r.top - 1))
+            << i;
+    }
+    EXPECT_EQ(pages_kit::ref_diff(screen.surface(), 100, 118, 700, 260, "router_xpt_locks_off"), 0);
+    // Protected again, then the class of destinations 17-32 is shown.
+    notify("Router@Router Control@Protect Status#0000000000000100");
+    tick();
+    ASSERT_TRUE(lock_on(8));
+    lmsg(MSG_TOUCHDOWN, 306 + 100 + 10, 100);
+    tick();
+    EXPECT_EQ(st_dest_sel_class, 1);
+    EXPECT_TRUE(lock_square_plain(8));
 }
 
 } // namespace
