@@ -536,12 +536,13 @@ constexpr Setting S_rtrctrlsrc{
     M12,
     nullptr,
     h_rtrtbl};
-// Table n lies at element n - 1: table 0 would reach the item in front.
+// Source tables 0-4 as the menu and the panel count them, table n at
+// element n of the five.
 constexpr Setting S_rtrxptshift{
     "panel_dec_RouterXptShiftMode",
     LOGMOD_PANEL_DEC_ROUTERXPTSHIFTMODE,
     1,
-    {{8, 1, 1, 4, 1, 4, "panel_dec_RouterControlSourceAssign: illegal source table No. = [0x%02X] > MAX_RTRTBL_NUM."}},
+    {{8, 1, 0, 4, 0, 4, "panel_dec_RouterControlSourceAssign: illegal source table No. = [0x%02X] > MAX_RTRTBL_NUM."}},
     1,
     {{9, F_B}},
     1,
@@ -550,7 +551,7 @@ constexpr Setting S_rtrexpand{
     "panel_dec_RouterExpandXptShiftAssign",
     LOGMOD_PANEL_DEC_ROUTEREXPANDXPTSHIFTASSIGN,
     1,
-    {{8, 1, 1, 4, 1, 4, "panel_dec_RouterControlSourceAssign: illegal source table No. = [0x%02X] > MAX_RTRTBL_NUM."}},
+    {{8, 1, 0, 4, 0, 4, "panel_dec_RouterControlSourceAssign: illegal source table No. = [0x%02X] > MAX_RTRTBL_NUM."}},
     1,
     {{9, F_B}},
     1,

@@ -328,20 +328,24 @@ TEST_F(Router, OptionSourceAssignByNumber)
 
 } // namespace
 
-// Table 0 of the per-table leaves lies outside the panel's items: the
-// subscribed leaf's decoder meets it at every pass and the log notes it
-// once, while each report from the panel with that table is noted.
-TEST_F(Router, TableLeafOutsideTheItemsIsLoggedOncePerSubscription)
+// The per-table leaves count source tables 0-4 as the panel does: each
+// table has an item of its own, and a report of table 5 is refused and
+// logged.
+TEST_F(Router, EveryTableFromZeroHasItsOwnItem)
 {
     TallyMode = 1;
-    const std::string refusal = "][869] panel_dec_RouterControlSourceAssign: illegal source table No. = [0x00]";
+    panel_report(0x0A, 0x103E, {0, 2});
+    panel_report(0x0A, 0x103E, {1, 1});
+    panel_report(0x0A, 0x103E, {4, 1});
+    panel_report(0x0A, 0x103F, {0, 1});
     Subscribed x(panel, "Aux Assign@RTR Mode Set@Source Table Assign@Xpt Shift Mode", "RX");
-    for (int pass = 0; pass < 3; pass++) {
-        x.pass();
-        EXPECT_EQ(x.lines().size(), 5u) << pass;
-    }
+    x.pass();
+    EXPECT_EQ(x.lines(), (Lines{"0,Hold", "1,Lock", "2,Off", "3,Off", "4,Lock"}));
+    Subscribed e(panel, "Aux Assign@RTR Mode Set@Source Table Assign@Ex Xpt Shift Mode", "RE");
+    e.pass();
+    EXPECT_EQ(e.lines(), (Lines{"0,Key Button", "1,No Assign", "2,No Assign", "3,No Assign", "4,No Assign"}));
+    const std::string refusal = "][869] panel_dec_RouterControlSourceAssign: illegal source table No. = [0x05]";
+    panel_report(0x0A, 0x103E, {5, 1});
     EXPECT_EQ(logged_times(refusal), 1) << logtext();
-    panel_report(0x0A, 0x103E, {0, 1});
-    panel_report(0x0A, 0x103E, {0, 1});
-    EXPECT_EQ(logged_times(refusal), 3) << logtext();
+    EXPECT_EQ(logged_times("illegal source table No. = [0x00]"), 0) << logtext();
 }
