@@ -332,8 +332,13 @@ void time_stamp(char *out, size_t size)
     std::time_t now = std::time(nullptr);
     struct tm tm {};
     gmtime_r(&now, &tm);
-    std::snprintf(out, size, "%3s.%d.%04d %02d:%02d:%02d", Months[tm.tm_mon], tm.tm_mday, tm.tm_year + 1900,
-                  tm.tm_hour, tm.tm_min, tm.tm_sec);
+    // The fields held to the calendar's ranges (as the clock gives them; a
+    // year beyond 9999 keeps its last four digits): the stamp then takes at
+    // most 20 characters ("Dec.31.9999 23:59:60") and always fits.
+    unsigned mon = static_cast<unsigned>(tm.tm_mon) % 12u, mday = static_cast<unsigned>(tm.tm_mday) % 32u,
+             year = static_cast<unsigned>(tm.tm_year + 1900) % 10000u, hour = static_cast<unsigned>(tm.tm_hour) % 24u,
+             min = static_cast<unsigned>(tm.tm_min) % 60u, sec = static_cast<unsigned>(tm.tm_sec) % 61u;
+    std::snprintf(out, size, "%3s.%u.%04u %02u:%02u:%02u", Months[mon], mday, year, hour, min, sec);
 }
 
 int tally(Group g, const char *item, const char *value)
