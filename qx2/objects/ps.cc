@@ -42,6 +42,39 @@ const PatternSelectDef ps_vqe_edge_wipecrop_ptnsel = {0, "~@Pattern", nullptr, "
 const PatternSelectDef ps_vqe_edge_colormix_ptnsel = {0, "~@Pattern", nullptr, "Mix\nPattern\nSelect",
                                                       "nb_vqe_edge_colormix_ptnsel"};
 
+// The patterns' own knobs: the modifiers the switcher keeps under each
+// pattern number of the page's pattern item ("$" is the number, the knob
+// column's title). Integer counts and -100..100 or 0..100 settings, as the
+// switcher scales them.
+const KnobDef nb_me_wipe_mainptn_49[] = {
+    {1, "No.", 16, 3, 64, "~@Pattern@$@No.", 0},
+    {2, "Star Rate", 2, -100, 100, "~@Pattern@$@Star Rate", 0},
+    {-1, nullptr, 0, 0, 0, nullptr, 0},
+};
+const KnobDef nb_me_wipe_mainptn_mosaic1[] = {
+    {1, "H Tile No.", 16, 2, 36, "~@Pattern@$@H Tile No.", 0},
+    {2, "V Tile No.", 16, 2, 18, "~@Pattern@$@V Tile No.", 0},
+    {-1, nullptr, 0, 0, 0, nullptr, 0},
+};
+const KnobDef nb_me_wipe_mainptn_mosaic3[] = {
+    {1, "Start", 2, -100, 100, "~@Pattern@$@Start", 0},
+    {2, "Row No.", 16, 1, 36, "~@Pattern@$@Row No.", 0},
+    {3, "Phase", 2, -100, 100, "~@Pattern@$@Phase", 0},
+    {-1, nullptr, 0, 0, 0, nullptr, 0},
+};
+const KnobDef nb_me_wipe_mainptn_273[] = {
+    {1, "H Size", 2, 0, 100, "~@Pattern@$@H Size", 0},
+    {2, "V Size", 2, 0, 100, "~@Pattern@$@V Size", 0},
+    {3, "Volatility", 2, 0, 100, "~@Pattern@$@Volatility", 0},
+    {-1, nullptr, 0, 0, 0, nullptr, 0},
+};
+const KnobDef nb_me_wipe_mainptn_274[] = {
+    {1, "H Size", 2, 0, 100, "~@Pattern@$@H Size", 0},
+    {2, "V Size", 2, 0, 100, "~@Pattern@$@V Size", 0},
+    {3, "Flash Rate", 2, 0, 100, "~@Pattern@$@Flash Rate", 0},
+    {-1, nullptr, 0, 0, 0, nullptr, 0},
+};
+
 const char *const LayerName[PS_LAYERS] = {"Standard", "Enhanced", "Rotary", "Mosaic 1",
                                           "Mosaic 2", "Mosaic 3", "Random\n/Dust"};
 
@@ -105,12 +138,6 @@ bool grid_disabled()
     return false;
 }
 
-const KnobDef *own_knobs(int layer, int n)
-{
-    const char *name = PS_OwnKnobName(layer, n);
-    return name ? NB_TableByName(name) : nullptr;
-}
-
 void load_pictures()
 {
     for (int l = 0; l < PS_LAYERS; l++)
@@ -166,7 +193,7 @@ void draw_grid()
                 NB_CreateBlank();
                 colour = kSelPlain;
             } else {
-                colour = PS_OwnKnobName(Layer, n) ? kSelKnobs : kSelPlain;
+                colour = PS_OwnKnobs(Layer, n) ? kSelKnobs : kSelPlain;
             }
         }
         int d = Select_pushed[i] > 0 ? 2 : 0;
@@ -229,7 +256,7 @@ void notified(const char *path, const char *value)
         for (int l = 0; l < PS_LAYERS; l++) {
             if (WipePattern[l][b] != n)
                 continue;
-            if (const KnobDef *t = own_knobs(l, n)) {
+            if (const KnobDef *t = PS_OwnKnobs(l, n)) {
                 std::snprintf(TitleBuf, sizeof TitleBuf, "%d", n);
                 NB_Create(t, MsgArg(TitleBuf));
             } else if (PtnSelect.knobs) {
@@ -284,22 +311,22 @@ int PS_PatternAt(int layer, int cell)
     return WipePattern[layer][cell];
 }
 
-const char *PS_OwnKnobName(int layer, int n)
+const KnobDef *PS_OwnKnobs(int layer, int n)
 {
     switch (layer) {
     case 1:
-        return n == 49 ? "nb_me_wipe_mainptn_49" : nullptr;
+        return n == 49 ? nb_me_wipe_mainptn_49 : nullptr;
     case 3:
     case 4:
-        return n > 0 ? "nb_me_wipe_mainptn_mosaic1" : nullptr;
+        return n > 0 ? nb_me_wipe_mainptn_mosaic1 : nullptr;
     case 5:
         if (n >= 264 && n <= 269)
-            return "nb_me_wipe_mainptn_mosaic1";
+            return nb_me_wipe_mainptn_mosaic1;
         if (n >= 220 && n <= 223)
-            return "nb_me_wipe_mainptn_mosaic3";
+            return nb_me_wipe_mainptn_mosaic3;
         return nullptr;
     case 6:
-        return n == 273 ? "nb_me_wipe_mainptn_273" : n == 274 ? "nb_me_wipe_mainptn_274" : nullptr;
+        return n == 273 ? nb_me_wipe_mainptn_273 : n == 274 ? nb_me_wipe_mainptn_274 : nullptr;
     default:
         return nullptr;
     }

@@ -28,8 +28,10 @@ constexpr intptr_t PS_ARG_25 = 0x1014;
 constexpr int PS_LAYERS = 7, PS_CELLS = 25;
 // Pattern number of layer l, cell i (0 for an empty cell or out of range).
 int PS_PatternAt(int layer, int cell);
-// Name of the own knob table of pattern n in layer l, null when it has none.
-const char *PS_OwnKnobName(int layer, int n);
+// The own knob table of pattern n in layer l, null when it has none.
+const KnobDef *PS_OwnKnobs(int layer, int n);
+extern const KnobDef nb_me_wipe_mainptn_49[], nb_me_wipe_mainptn_mosaic1[], nb_me_wipe_mainptn_mosaic3[],
+    nb_me_wipe_mainptn_273[], nb_me_wipe_mainptn_274[];
 extern const char *const LayerName[PS_LAYERS];
 
 // A pattern number: decimal digits with an optional sign, nothing else;

@@ -251,6 +251,9 @@ const KnobDef nb_vqe_edge_wipecrop_softborder[] = {K(1, "Width", 0x2, 0, 100, "~
 const KnobDef nb_vqe_edge_wipecrop_borderfill[] = {
     VQE_LSH("~@Border Fill@Flat Color@", "Luminance", "Saturation", "Hue"), kVqeKnobEnd};
 
+// The Pattern Select page's knobs beside the pattern grid.
+const KnobDef nb_vqe_edge_wipecrop_ptnsel[] = {K(1, "Size", 0x2, 0, 100, "~@Size"), kVqeKnobEnd};
+
 const ButtonDef bt_vqe_edge_wipecrop[] = {
     vqe_bt(17, "Wipe Crop", nullptr, BT_TOGGLE, {{"~@Wipe Crop#*"}}),
     vqe_bt(19, "Invert", nullptr, BT_TOGGLE, {{"~@Invert#*", "~@Wipe Crop#false"}}),
@@ -297,6 +300,9 @@ const KnobDef nb_vqe_edge_colormix_modulationh[] = {K(1, "Amplitude", 0x2, 0, 10
 const KnobDef nb_vqe_edge_colormix_modulationv[] = {K(1, "Amplitude", 0x2, 0, 100, "~@V Mod@Amp V"),
                                                     K(2, "Frequency", 0x2, 0, 100, "~@V Mod@Freq V"),
                                                     K(3, "Speed", 0x2, -100, 100, "~@V Mod@Speed V"), kVqeKnobEnd};
+// The Mix Pattern Select page's knobs beside the pattern grid.
+const KnobDef nb_vqe_edge_colormix_ptnsel[] = {K(1, "Size", 0x2, 0, 100, "~@Size"), K(2, "Soft", 0x2, 0, 100, "~@Soft"),
+                                               kVqeKnobEnd};
 
 const ButtonDef bt_vqe_edge_colormix[] = {
     vqe_bt(17, "Color1", nullptr, BT_KNOB_ASSIGN, {{nullptr}}, vqe_knob(nb_vqe_edge_colormix_color1)),

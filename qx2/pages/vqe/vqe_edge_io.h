@@ -36,7 +36,7 @@ extern const KnobDef nb_vqe_edge_bordercrop_bordercolor[], nb_vqe_edge_bordercro
     nb_vqe_edge_wipecrop_softborder[], nb_vqe_edge_wipecrop_borderfill[], nb_vqe_edge_colormix_color1[],
     nb_vqe_edge_colormix_color2[], nb_vqe_edge_colormix_multi[], nb_vqe_edge_colormix_aspect[],
     nb_vqe_edge_colormix_rotation_angle[], nb_vqe_edge_colormix_rotation_speed[], nb_vqe_edge_colormix_modulationh[],
-    nb_vqe_edge_colormix_modulationv[];
+    nb_vqe_edge_colormix_modulationv[], nb_vqe_edge_wipecrop_ptnsel[], nb_vqe_edge_colormix_ptnsel[];
 extern const PageProcDef pc_vqe_edge_bordercrop, pc_vqe_edge_bordercrop2, pc_vqe_edge_keyborder, pc_vqe_edge_artedge,
     pc_vqe_edge_flexshadow, pc_vqe_edge_wipecrop, pc_vqe_edge_colormix;
 

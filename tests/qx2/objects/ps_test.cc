@@ -3,6 +3,7 @@
 // column of the notified pattern, the disabled grid, the 25-cell grid of
 // the wipe-crop page and the values it refuses.
 #include "qx2/objects/ps.h"
+#include "qx2/pages/vqe/vqe_pages.h"
 #include "tests/qx2/support/ps_kit.h"
 
 namespace {
@@ -40,6 +41,12 @@ protected:
     static void touch(int x, int y) { PS_Proc(MSG_TOUCHDOWN, x, y, 0, 0); }
     static void notify(const char *path, const char *value) { PS_Proc(MSG_COMMAND, MsgArg(path), MsgArg(value), 0, 0); }
     static void touch_cell(int i) { touch(cell_x(i) + 30, cell_y(i) + 30); }
+    // The daemon path of the shown knob with that caption, "" for none.
+    static std::string knob_path(const char *caption)
+    {
+        char path[1024] = "";
+        return NB_GetKnob_info(caption, path, nullptr, sizeof path) >= 0 ? path : "";
+    }
     // The colour the cell is filled with (inside its frame, left of the
     // picture); d 2 for a cell drawn pressed.
     uint32_t cell_colour(int i, int d = 0) const { return px(cell_x(i) + d + 1, cell_y(i) + d + 1); }
@@ -90,19 +97,141 @@ TEST_F(PatternSelect, PatternTable)
     EXPECT_EQ(PS_PatternAt(-1, 0), 0);
     struct Knob {
         int layer, n;
-        const char *name;
+        const KnobDef *table;
     } knobs[] = {
-        {0, 5, nullptr}, {1, 49, "nb_me_wipe_mainptn_49"}, {1, 26, nullptr}, {2, 100, nullptr},
-        {3, 200, "nb_me_wipe_mainptn_mosaic1"}, {4, 263, "nb_me_wipe_mainptn_mosaic1"},
-        {5, 264, "nb_me_wipe_mainptn_mosaic1"}, {5, 220, "nb_me_wipe_mainptn_mosaic3"},
-        {6, 273, "nb_me_wipe_mainptn_273"}, {6, 274, "nb_me_wipe_mainptn_274"}, {6, 270, nullptr},
+        {0, 5, nullptr}, {1, 49, nb_me_wipe_mainptn_49}, {1, 26, nullptr}, {2, 100, nullptr},
+        {3, 200, nb_me_wipe_mainptn_mosaic1}, {4, 263, nb_me_wipe_mainptn_mosaic1},
+        {5, 264, nb_me_wipe_mainptn_mosaic1}, {5, 220, nb_me_wipe_mainptn_mosaic3},
+        {6, 273, nb_me_wipe_mainptn_273}, {6, 274, nb_me_wipe_mainptn_274}, {6, 270, nullptr},
+        {0, 0, nullptr}, {7, 49, nullptr},
     };
-    for (const Knob &k : knobs) {
-        const char *name = PS_OwnKnobName(k.layer, k.n);
-        EXPECT_STREQ(name ? name : "", k.name ? k.name : "") << k.n;
-    }
+    for (const Knob &k : knobs)
+        EXPECT_EQ(PS_OwnKnobs(k.layer, k.n), k.table) << k.layer << " " << k.n;
     EXPECT_STREQ(LayerName[0], "Standard");
     EXPECT_STREQ(LayerName[6], "Random\n/Dust");
+}
+
+// The patterns' own knobs: the modifiers the switcher keeps under each
+// pattern number, as its menu tree names and scales them (counts as
+// integers over their ranges, settings of -100..100 or 0..100).
+TEST_F(PatternSelect, OwnKnobTables)
+{
+    struct Row {
+        const KnobDef *table;
+        int id;
+        const char *caption;
+        int format;
+        double first, second;
+        const char *command;
+    } rows[] = {
+        {nb_me_wipe_mainptn_49, 1, "No.", 16, 3, 64, "~@Pattern@$@No."},
+        {nb_me_wipe_mainptn_49, 2, "Star Rate", 2, -100, 100, "~@Pattern@$@Star Rate"},
+        {nb_me_wipe_mainptn_mosaic1, 1, "H Tile No.", 16, 2, 36, "~@Pattern@$@H Tile No."},
+        {nb_me_wipe_mainptn_mosaic1, 2, "V Tile No.", 16, 2, 18, "~@Pattern@$@V Tile No."},
+        {nb_me_wipe_mainptn_mosaic3, 1, "Start", 2, -100, 100, "~@Pattern@$@Start"},
+        {nb_me_wipe_mainptn_mosaic3, 2, "Row No.", 16, 1, 36, "~@Pattern@$@Row No."},
+        {nb_me_wipe_mainptn_mosaic3, 3, "Phase", 2, -100, 100, "~@Pattern@$@Phase"},
+        {nb_me_wipe_mainptn_273, 1, "H Size", 2, 0, 100, "~@Pattern@$@H Size"},
+        {nb_me_wipe_mainptn_273, 2, "V Size", 2, 0, 100, "~@Pattern@$@V Size"},
+        {nb_me_wipe_mainptn_273, 3, "Volatility", 2, 0, 100, "~@Pattern@$@Volatility"},
+        {nb_me_wipe_mainptn_274, 1, "H Size", 2, 0, 100, "~@Pattern@$@H Size"},
+        {nb_me_wipe_mainptn_274, 2, "V Size", 2, 0, 100, "~@Pattern@$@V Size"},
+        {nb_me_wipe_mainptn_274, 3, "Flash Rate", 2, 0, 100, "~@Pattern@$@Flash Rate"},
+    };
+    for (const Row &r : rows) {
+        const KnobDef &k = r.table[r.id - 1];
+        EXPECT_EQ(k.id, r.id) << r.caption;
+        EXPECT_STREQ(k.caption, r.caption);
+        EXPECT_EQ(k.format, r.format) << r.caption;
+        EXPECT_EQ(k.first, r.first) << r.caption;
+        EXPECT_EQ(k.second, r.second) << r.caption;
+        EXPECT_STREQ(k.command, r.command);
+    }
+    // Each table ends after its rows.
+    for (const KnobDef *t : {nb_me_wipe_mainptn_49, nb_me_wipe_mainptn_mosaic1})
+        EXPECT_EQ(t[2].id, -1);
+    for (const KnobDef *t : {nb_me_wipe_mainptn_mosaic3, nb_me_wipe_mainptn_273, nb_me_wipe_mainptn_274})
+        EXPECT_EQ(t[3].id, -1);
+}
+
+// A notified pattern with its own knobs puts them on the knob column under
+// the page's pattern item and that number, on the main and the sub
+// pattern page alike: the column subscribes them and binds the panel
+// knobs to them.
+TEST_F(PatternSelect, OwnKnobsFollowTheNotifiedPattern)
+{
+    struct Row {
+        const char *page;
+        int n;
+        std::vector<const char *> captions;
+    } rows[] = {
+        {"Main Pattern", 49, {"No.", "Star Rate"}},
+        {"Main Pattern", 200, {"H Tile No.", "V Tile No."}},
+        {"Main Pattern", 247, {"H Tile No.", "V Tile No."}},
+        {"Main Pattern", 266, {"H Tile No.", "V Tile No."}},
+        {"Main Pattern", 222, {"Start", "Row No.", "Phase"}},
+        {"Main Pattern", 273, {"H Size", "V Size", "Volatility"}},
+        {"Sub Pattern", 274, {"H Size", "V Size", "Flash Rate"}},
+        {"Sub Pattern", 49, {"No.", "Star Rate"}},
+    };
+    for (const Row &r : rows) {
+        set_page(0x11530000, {"M/E-1", "Wipe", r.page});
+        create(ps_me_wipe_subptn);
+        const std::string item = std::string("M/E-1@Wipe@") + r.page + "@Pattern";
+        ASSERT_EQ(PS_GetInfo().command, item);
+        notify(item.c_str(), std::to_string(r.n).c_str());
+        EXPECT_EQ(NB_GetTitle(), std::to_string(r.n));
+        Lines lines = sent();
+        for (size_t i = 0; i < r.captions.size(); i++) {
+            const std::string path = item + "@" + std::to_string(r.n) + "@" + r.captions[i];
+            EXPECT_EQ(knob_path(r.captions[i]), path) << r.n;
+            EXPECT_NE(std::find(lines.begin(), lines.end(), "add " + path), lines.end()) << path;
+            EXPECT_NE(std::find(lines.begin(), lines.end(), "assign Knob" + std::to_string(i) + "#" + path), lines.end())
+                << path;
+        }
+        NB_CreateBlank();
+        sent();
+    }
+    // A pattern of the Rotary layer has none: the column is left empty.
+    create(ps_me_wipe_mainptn);
+    notify(PS_GetInfo().command, "150");
+    EXPECT_STREQ(NB_GetTitle(), "");
+    EXPECT_EQ(knob_path("No."), "");
+}
+
+// The effects processor's edge pattern pages show the page's own knobs
+// beside the grid for a pattern without knobs of its own.
+TEST_F(PatternSelect, EffectsProcessorEdgePatternPagesShowTheirKnobs)
+{
+    ASSERT_EQ(VqePages_Init(), 0);
+    struct Row {
+        uint32_t page;
+        const char *name;
+        const PatternSelectDef *def;
+        const char *title;
+        std::vector<const char *> captions;
+    } rows[] = {
+        {0x41160001, "Wipe Crop@Pattern Select", &ps_vqe_edge_wipecrop_ptnsel, "Pattern\nSelect", {"Size"}},
+        {0x41170001, "Color Mix@Mix Pattern Select", &ps_vqe_edge_colormix_ptnsel, "Mix\nPattern\nSelect",
+         {"Size", "Soft"}},
+    };
+    for (const Row &r : rows) {
+        std::string n = r.name;
+        std::string group = n.substr(0, n.find('@')), page = n.substr(n.find('@') + 1);
+        set_page(r.page, {"VQE", "Edge", group.c_str(), page.c_str()});
+        create(*r.def);
+        const std::string base = "VQE@Edge@" + n;
+        EXPECT_EQ(PS_GetInfo().command, base + "@Pattern");
+        notify(PS_GetInfo().command, "5");
+        EXPECT_STREQ(NB_GetTitle(), r.title);
+        Lines lines = sent();
+        for (const char *c : r.captions) {
+            EXPECT_EQ(knob_path(c), base + "@" + c);
+            EXPECT_NE(std::find(lines.begin(), lines.end(), "add " + base + "@" + c), lines.end()) << c;
+        }
+        NB_CreateBlank();
+        sent();
+    }
 }
 
 TEST_F(PatternSelect, DefinitionRows)
@@ -207,7 +336,8 @@ TEST_F(PatternSelect, Notification49ShowsEnhancedLayer)
     EXPECT_EQ(i.layer_redraw, 1);
     EXPECT_EQ(i.select, 49);
     EXPECT_STREQ(NB_GetTitle(), "49");
-    EXPECT_EQ(shown_knobs(), "K49");
+    EXPECT_EQ(knob_path("No."), std::string(kMainPath) + "@49@No.");
+    EXPECT_EQ(knob_path("Star Rate"), std::string(kMainPath) + "@49@Star Rate");
     tick();
     EXPECT_EQ(cell_colour(3), kOwn);
     EXPECT_TRUE(menu_kit::picture_at(screen, "PSEL_on", tab_x(1), tab_y(1)));
@@ -232,7 +362,8 @@ TEST_F(PatternSelect, KeyMainMaskNotification)
     // Without tabs the grid follows the layer of the notified pattern.
     notify("M/E-1@Key1@Main Mask@Pattern", "220");
     EXPECT_EQ(PS_GetInfo().layer, 5);
-    EXPECT_EQ(shown_knobs(), "KMosaic3");
+    EXPECT_EQ(shown_knobs(), "");
+    EXPECT_EQ(knob_path("Row No."), "M/E-1@Key1@Main Mask@Pattern@220@Row No.");
     EXPECT_STREQ(NB_GetTitle(), "220");
 }
 
@@ -264,12 +395,14 @@ TEST_F(PatternSelect, SubMainPageShowsStandardTabOnly)
             touch(tab_x(t) + 20, tab_y(t) + 20);
             EXPECT_EQ(PS_GetInfo().layer, 0) << t;
         }
+        EXPECT_EQ(sent(), Lines{});
         // A notification may pick another layer; the tabs force layer 0.
         notify(PS_GetInfo().command, "49");
         EXPECT_EQ(PS_GetInfo().layer, 1);
         tick();
         EXPECT_EQ(PS_GetInfo().layer, 0);
-        EXPECT_EQ(sent(), Lines{});
+        NB_CreateBlank();
+        sent();
     }
 }
 
@@ -305,7 +438,7 @@ TEST_F(PatternSelect, TabTouchesSelectLayers)
 // The wipe-crop page's 25th cell shows pattern 304.
 TEST_F(PatternSelect, WipeCropGridOf25)
 {
-    set_page(0x81310000, {"VQE", "Edge", "Wipe Crop"});
+    set_page(0x41160001, {"VQE", "Edge", "Wipe Crop", "Pattern Select"});
     create(ps_vqe_edge_wipecrop_ptnsel, PS_ARG_25);
     EXPECT_EQ(PS_GetInfo().max_pattern, 25);
     clear_screen(0x203040);
@@ -313,7 +446,7 @@ TEST_F(PatternSelect, WipeCropGridOf25)
     EXPECT_EQ(cell_colour(24), 0x000000u);
     EXPECT_EQ(number_colour(24), 0xFFFFFFu);
     touch(cell_x(24) + 2, cell_y(24) + 2);
-    EXPECT_EQ(sent(), (Lines{"put VQE@Edge@Wipe Crop@Pattern#304"}));
+    EXPECT_EQ(sent(), (Lines{"put VQE@Edge@Wipe Crop@Pattern Select@Pattern#304"}));
     // With the argument 0 the grid is 24 long and the place is empty.
     create(ps_vqe_edge_wipecrop_ptnsel, 0);
     clear_screen(0x203040);
@@ -344,6 +477,7 @@ TEST_F(PatternSelect, OtherProgramDisablesGrid)
     touch(tab_x(0) + 5, tab_y(0) + 5);
     tick();
     EXPECT_LT(picture_light(0) * 2, bright);
+    sent(); // the knob column of 49, subscribed and blanked again
     for (int i = 0; i < 24; i++)
         touch_cell(i);
     EXPECT_EQ(sent(), Lines{});
@@ -421,6 +555,7 @@ TEST_F(PatternSelect, BadAndUnknownValues)
     create(ps_me_wipe_mainptn);
     notify(kMainPath, "49");
     tick();
+    sent(); // the knob column of 49
     const char *bad[] = {"", "abc", "5x", " ", "99999999999999999999", "4#9", "-"};
     for (const char *v : bad) {
         notify(kMainPath, v);

@@ -1,7 +1,9 @@
 // What the pattern selector and wipe group tests share: the synthetic
 // screen with the generated pictures, a stand-in daemon on loopback that
 // records the lines sent, a page procedure that records the local messages,
-// stand-in knob tables by name and the page the objects sit on.
+// stand-in knob tables for the tables the page areas register by name, and
+// the page the objects sit on. The patterns' own knob tables of the
+// selector are its own and stand in for nothing.
 #pragma once
 
 #include "qx2/draw/gfx.h"
@@ -39,11 +41,6 @@ using Lines = std::vector<std::string>;
 // caption names the table.
 #define PS_TABLE(NAME, CAP)                                                                               \
     inline const KnobDef NAME[] = {{1, CAP, 16, 0, 100, nullptr, 1}, {-1, nullptr, 0, 0, 0, nullptr, 0}};
-PS_TABLE(kPtn49, "K49")
-PS_TABLE(kMosaic1, "KMosaic1")
-PS_TABLE(kMosaic3, "KMosaic3")
-PS_TABLE(kPtn273, "K273")
-PS_TABLE(kPtn274, "K274")
 PS_TABLE(kMainMask, "KMainMask")
 PS_TABLE(kDelay, "KDelay")
 PS_TABLE(kRotation, "KRotation")
@@ -52,11 +49,6 @@ PS_TABLE(kBrick3, "KBrick3")
 #undef PS_TABLE
 
 inline const NamedKnobTable kStandIns[] = {
-    {"nb_me_wipe_mainptn_49", kPtn49},
-    {"nb_me_wipe_mainptn_mosaic1", kMosaic1},
-    {"nb_me_wipe_mainptn_mosaic3", kMosaic3},
-    {"nb_me_wipe_mainptn_273", kPtn273},
-    {"nb_me_wipe_mainptn_274", kPtn274},
     {"nb_me_key_mainmask_maskptnsel", kMainMask},
     {"nb_me_vqewipe_2ch_delay", kDelay},
     {"nb_me_vqewipe_2ch_rotation", kRotation},
@@ -68,8 +60,7 @@ inline const NamedKnobTable kStandIns[] = {
 // The caption of the stand-in table the knob column shows, "" for none.
 inline std::string shown_knobs()
 {
-    for (const char *c : {"K49", "KMosaic1", "KMosaic3", "K273", "K274", "KMainMask", "KDelay", "KRotation",
-                          "KBrick2", "KBrick3"})
+    for (const char *c : {"KMainMask", "KDelay", "KRotation", "KBrick2", "KBrick3"})
         if (NB_GetKnob_info(c, nullptr, nullptr, 0) >= 0)
             return c;
     return "";
