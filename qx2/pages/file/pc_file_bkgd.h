@@ -19,10 +19,22 @@ int bkgdfiletransfer_progressbar_restore();
 
 #include "qx2/runtime/page.h"
 
+// The first-generation Frame Memory column (qx2/framemem), which the heads
+// of that menu keep under the notice.
+extern ColumnDef vf_fmem[];
+
 // The group pages shown in place of a page while a background transfer
-// runs: each carries only the notice.
+// runs: each carries the notice as its only object of its own. The heads
+// of the first-generation Frame Memory menus keep that menu's column, lit
+// at their own entry, so that the operator sees which menu is held and
+// can go on to another.
 #define FILE_BKGD_ROW(pageid, ...)                                                                                 \
     {pageid, {__VA_ARGS__}, {{OBJ_BA, &base_main, 0}, {OBJ_PC, &pc_file_bkgdfiletransfer, 0}}, 0}
+#define FILE_BKGD_FMEM_ROW(pageid, entry, ...)                                                                     \
+    {pageid,                                                                                                       \
+     {__VA_ARGS__},                                                                                                \
+     {{OBJ_BA, &base_main, 0}, {OBJ_VF, vf_fmem, entry}, {OBJ_PC, &pc_file_bkgdfiletransfer, 0}},                  \
+     0}
 #define PageRows_FileBkgdNotice                                                                                    \
     FILE_BKGD_ROW(0x11700000u, "M/E-1", "Misc", "Clip Transition"),                                                \
         FILE_BKGD_ROW(0x12700000u, "M/E-2", "Misc", "Clip Transition"),                                            \
@@ -32,10 +44,11 @@ int bkgdfiletransfer_progressbar_restore();
         FILE_BKGD_ROW(0x16700000u, "M/E-2", "Misc", "Clip Transition"),                                            \
         FILE_BKGD_ROW(0x17700000u, "M/E-3", "Misc", "Clip Transition"),                                            \
         FILE_BKGD_ROW(0x18700000u, "PGM/PST", "Misc", "Clip Transition"),                                          \
-        FILE_BKGD_ROW(0x21100000u, "Frame Memory", "Recall"), FILE_BKGD_ROW(0x21200000u, "Frame Memory", "Edit"),  \
-        FILE_BKGD_ROW(0x21300000u, "Frame Memory", "Reposition / Lock"),                                           \
-        FILE_BKGD_ROW(0x21400000u, "Frame Memory", "File"),                                                        \
-        FILE_BKGD_ROW(0x21500000u, "Frame Memory", "Animation"),                                                   \
+        FILE_BKGD_FMEM_ROW(0x21100000u, 1, "Frame Memory", "Recall"),                                              \
+        FILE_BKGD_FMEM_ROW(0x21200000u, 2, "Frame Memory", "Edit"),                                                \
+        FILE_BKGD_FMEM_ROW(0x21300000u, 3, "Frame Memory", "Reposition / Lock"),                                   \
+        FILE_BKGD_FMEM_ROW(0x21400000u, 4, "Frame Memory", "File"),                                                \
+        FILE_BKGD_FMEM_ROW(0x21500000u, 5, "Frame Memory", "Animation"),                                           \
         FILE_BKGD_ROW(0x25100000u, "Frame Memory", "Still"), FILE_BKGD_ROW(0x25200000u, "Frame Memory", "Clip"),   \
         FILE_BKGD_ROW(0x25300000u, "Frame Memory", "Reposition/Lock"),                                             \
         FILE_BKGD_ROW(0x25400000u, "Frame Memory", "File"), FILE_BKGD_ROW(0x25500000u, "Frame Memory", "Folder"),  \

@@ -4,9 +4,13 @@
 #include "qx2/pages/file/pc_file_bkgd.h"
 
 #include "qx2/framemem/file.h"
+#include "qx2/framemem/pc_fm.h"
+#include "qx2/objects/hfvf.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/pane.h"
+#include "qx2/runtime/sysconf.h"
+#include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/pages_kit.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +97,52 @@ TEST_F(FileBkgdNotice, APageOfAnotherGroupShowsItsGroupsNoticeWhileATransferRuns
         ASSERT_NE(Page, nullptr);
         EXPECT_EQ(Page->id, c.shown) << std::hex << c.asked;
     }
+}
+
+// The heads of the first-generation Frame Memory menus keep that menu's
+// column under the notice, lit at their own entry; the other groups show
+// the notice alone.
+TEST_F(FileBkgdNotice, FrameMemoryHeadsKeepTheirColumn)
+{
+    struct Head {
+        uint32_t id;
+        intptr_t entry;
+    } heads[] = {{0x21100000, 1}, {0x21200000, 2}, {0x21300000, 3}, {0x21400000, 4}, {0x21500000, 5}};
+    auto column_of = [](uint32_t id, intptr_t *entry) {
+        for (const PageTable *row = PageTableRows; row->id != 0xFFFFFFFFu; row++)
+            if (row->id == id)
+                for (const PageSlot &slot : row->slots)
+                    if (slot.kind == OBJ_VF) {
+                        *entry = slot.arg;
+                        return slot.def;
+                    }
+        return static_cast<const void *>(nullptr);
+    };
+    for (const Head &h : heads) {
+        intptr_t entry = -1;
+        EXPECT_EQ(column_of(h.id, &entry), vf_fmem) << std::hex << h.id;
+        EXPECT_EQ(entry, h.entry) << std::hex << h.id;
+    }
+    intptr_t entry = -1;
+    EXPECT_EQ(column_of(0x63200000, &entry), nullptr);
+    EXPECT_EQ(column_of(0x25100000, &entry), nullptr);
+
+    // A first-generation Edit page asked for while a File page transfers:
+    // the Edit head shows the notice beside the column with Edit lit.
+    SYS_FmemV6 = 0;
+    BkgdFileTransfer_Set(0x71510000, 1);
+    open(0x21220000);
+    ASSERT_NE(Page, nullptr);
+    EXPECT_EQ(Page->id, 0x21200000u);
+    tick();
+    EXPECT_TRUE(menu_kit::picture_at(screen, "VF_on", 3, 65 * 2 + 8));
+    EXPECT_TRUE(menu_kit::picture_at(screen, "VF_off", 3, 65 * 1 + 8));
+    EXPECT_TRUE(menu_kit::picture_at(screen, "VF_off", 3, 65 * 5 + 8));
+    EXPECT_EQ(VF_GetDisplay(4), 1);
+    // Its Recall entry leads to the Recall menu, whose head holds it too.
+    open(0x21110000);
+    ASSERT_NE(Page, nullptr);
+    EXPECT_EQ(Page->id, 0x21100000u);
 }
 
 } // namespace
