@@ -210,7 +210,9 @@ void menupanel_drawbtn(int b, bool on)
         return;
     const Rect &r = MenuPanelBtn[p];
     const int s = on ? 2 : 0;
-    TDL_PutS(r.left, r.top, on ? G_PSELs_on : G_PSELs_off);
+    // The picture is larger than a place: fitted to it, it reaches neither
+    // the band below nor the next place or the scroll bar.
+    TDL_PutFitS(r.left, r.top, r.right, r.bottom, on ? G_PSELs_on : G_PSELs_off);
     TDL_SymbolCS(r.left - 5 + s, r.top + s, r.right + 5 + s, r.bottom + s, Btn_MenuPanel_No[b].caption, 3,
                  on ? kLit : kWhite);
 }
@@ -228,9 +230,10 @@ void menupanel_allbtndraw()
         clear_place(0);
         clear_place(5);
     }
-    // (The first band stops at the work area's frame.)
+    // The 20 rows above each row of places; the first band's top row is
+    // the work area's bevel (y 73-74), which stays.
     for (int row : {94, 167, 240, 313, 386})
-        TDL_FillRectS(112, row - 20 < 76 ? 76 : row - 20, 390, row, kBlack);
+        TDL_FillRectS(112, row - 20 < 75 ? 75 : row - 20, 390, row - 1, kBlack);
     for (int b = 0; b < 38; b++) {
         const int p = menupanel_place(b, g);
         if (p < 0)

@@ -1,8 +1,9 @@
 // Menu Panel and Multi Function Module pages: the scroll steps of the menu
 // panel, the function tables and the values they send, captions from the
 // notifications, the fixed keys of the multi-function module and its two
-// key pages, notifications refused outside the buttons, and the Mode Sel
-// pictures kept inside their buttons and the chosen one's frame.
+// key pages, notifications refused outside the buttons, the bands a menu
+// panel step clears, and the Mode Sel pictures kept inside their buttons and
+// the chosen one's frame.
 #include "qx2/draw/scrollbar.h"
 #include "qx2/draw/tdl.h"
 #include "qx2/objects/objects.h"
@@ -125,6 +126,55 @@ TEST_F(MenuMultiPage, StepFourShowsTheLastButtons)
     EXPECT_EQ(Btn_MenuPanel_GroupBtnSelect, 3);
     lmsg(LMSG_SBSEL, 1, 1, -1); // another bar
     EXPECT_EQ(Btn_MenuPanel_GroupBtnSelect, 3);
+}
+
+// At every step each shown button's picture stays inside its place: nothing
+// of it in the row below or the column right of it (the next place, the
+// band above the next row, the scroll bar).
+TEST_F(MenuMultiPage, MenuPanelPicturesStayInsideTheirPlaces)
+{
+    std::vector<walk_stack::ButtonRect> places;
+    for (int p = 0; p < 10; p++)
+        places.push_back({112 + 58 * (p % 5), p < 5 ? 94 : 167, 158 + 58 * (p % 5), p < 5 ? 140 : 213});
+    for (int p = 10; p < 22; p++) {
+        const int top = 240 + 73 * ((p - 10) / 4);
+        places.push_back({170 + 58 * ((p - 10) % 4), top, 216 + 58 * ((p - 10) % 4), top + 46});
+    }
+    const PageTable *row = SearchPageTable_Free_ALL(0, kMenuPanel);
+    ASSERT_NE(row, nullptr);
+    open_page(kMenuPanel);
+    for (int g = 0; g < 5; g++) {
+        SCOPED_TRACE("step " + std::to_string(g));
+        lmsg(LMSG_KNOBVAR, 1, g + 1);
+        tick();
+        ASSERT_EQ(Btn_MenuPanel_GroupBtnSelect, g);
+        std::vector<walk_stack::ButtonRect> shown;
+        for (int b = 0; b < 38; b++)
+            if (menupanel_place(b, g) >= 0)
+                shown.push_back(places[static_cast<size_t>(menupanel_place(b, g))]);
+        const std::vector<std::string> faults =
+            walk_stack::button_faults(*row, screen.surface(), shown, {0x100E18, 0xFFFFFF});
+        EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    }
+}
+
+// Each step clears the 20 rows above every row of places, up to the work
+// area's bevel: nothing of what stood there stays, and the bevel does.
+TEST_F(MenuMultiPage, StepClearsTheBandsAboveItsRowsUpToTheBevel)
+{
+    open_page(kMenuPanel);
+    constexpr uint32_t kMark = 0x20C020;
+    for (int row : {94, 167, 240, 313, 386})
+        TDL_FillRectS(112, row - 20 < 75 ? 75 : row - 20, 390, row - 15, kMark);
+    lmsg(LMSG_KNOBVAR, 1, 2);
+    ASSERT_EQ(Btn_MenuPanel_GroupBtnSelect, 1);
+    for (int row : {94, 167, 240, 313, 386})
+        for (int y = row - 20 < 75 ? 75 : row - 20; y <= row - 15; y++)
+            for (int x = 112; x <= 390; x++)
+                ASSERT_EQ(screen.pixel(x, y), 0x100E18u) << x << "," << y;
+    for (int y : {73, 74})
+        for (int x = 112; x <= 390; x++)
+            ASSERT_EQ(screen.pixel(x, y), 0x000000u) << x << "," << y;
 }
 
 TEST_F(MenuMultiPage, MenuPanelCaptionsFromNotifications)
