@@ -9,7 +9,6 @@
 #include "qx2/draw/tdl.h"
 #include "qx2/objects/objects.h"
 #include "qx2/runtime/dispatch.h"
-#include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
@@ -153,10 +152,8 @@ void swcnfout_outassign(const char *value)
 {
     const int col = LS_GetSplitSel(1);
     const int row = LS_GetSelected(1);
-    if (col < 1 || col > 6 || row < 0 || row > 3) {
-        Log_Output(2, LOGMOD_SWR_SETUP, "swcnfout_outassign: no output cell selected");
+    if (col < 1 || col > 6 || row < 0 || row > 3)
         return;
-    }
     Net_SendCommandFormat("put %s%s@Out%d#%.32s", kOutPut, swrcnf::SwcnfOutTable[row], col, value);
 }
 

@@ -90,12 +90,14 @@ TEST_F(MEOutputAssign, ValueButtonPutsTheSelectedBankAndOutput)
     Lines lines = with_verbs(sent(), {"put"});
     EXPECT_EQ(lines, (Lines{"put Engineering Setup@Switcher@Config@M/E Output Assign@P/P@Out4#N/A",
                             "put Engineering Setup@Switcher@Config@M/E Output Assign@M/E-1@Out6#K-PVW2"}));
-    // The Bank column is no output: nothing is sent.
+    // The Bank column is no output: the press does nothing; nothing is sent
+    // and the page writes nothing to the log.
     select_cell(2, 0);
     LS_SetSplitSel(1, 0);
+    const size_t logged = log().size();
     press_value(kLocal, "PGM1");
     EXPECT_TRUE(with_verbs(sent(), {"put"}).empty());
-    EXPECT_NE(log().find("swcnfout_outassign: no output cell selected"), std::string::npos);
+    EXPECT_EQ(log().find("][ 31] ", logged), std::string::npos) << log().substr(logged);
 }
 
 TEST_F(MEOutputAssign, Model256DashCellsDisableTheButtons)
