@@ -102,16 +102,6 @@ constexpr std::array<uint16_t, ZEK_KTR_PRIMARY_MAX> make_prim_tbl()
     return t;
 }
 
-// Tells a sub-code that no handler takes once per receiver: the panel
-// reports its items again and again (each port of a device control unit,
-// each start), and the same line each time says nothing new.
-void unsupported_sub(const char *func, uint16_t sub)
-{
-    static std::set<std::pair<std::string, uint16_t>> told;
-    if (told.emplace(func, sub).second)
-        fprintf(stderr, "%s: 0x%04x is unsupported yet.\n", func, sub);
-}
-
 bool has(int len, int need, const char *func)
 {
     if (len >= need)
@@ -206,6 +196,13 @@ void dcu_gpiout(const uint8_t *data, const char *func)
 }
 
 } // namespace
+
+void zekKtrTellUnsupported(const char *func, uint16_t sub)
+{
+    static std::set<std::pair<std::string, uint16_t>> told;
+    if (told.emplace(func, sub).second)
+        fprintf(stderr, "%s: 0x%04x is unsupported yet.\n", func, sub);
+}
 
 const std::array<uint16_t, ZEK_KTR_PRIMARY_MAX> PrimNoConvTbl = make_prim_tbl();
 
@@ -353,7 +350,7 @@ void recieve_pip_pnlsetup_setting(int count, const uint8_t *data)
         break;
     }
     default:
-        unsupported_sub(func, sub);
+        zekKtrTellUnsupported(func, sub);
         break;
     }
 }
@@ -379,7 +376,7 @@ void recieve_pip_pnloperation(int count, const uint8_t *data)
         zekInitRcvPnlPvwEnable();
         break;
     default:
-        unsupported_sub(func, sub);
+        zekKtrTellUnsupported(func, sub);
         break;
     }
 }
@@ -414,7 +411,7 @@ void recieve_pip_dcusetup(int count, const uint8_t *data)
     case 0xB000: case 0xB001: case 0xB002: case 0xB201: case 0xB302: case 0xB401: case 0xB402: case 0xB403:
         break;
     default:
-        unsupported_sub(func, sub);
+        zekKtrTellUnsupported(func, sub);
         return;
     }
     if (!has(len, 3, func))

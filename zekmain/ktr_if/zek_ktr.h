@@ -133,6 +133,11 @@ int zekKtrGetEditorEnable();
 int zekKtrGetEditorPvwBusEnable();
 int SspPrimToPnlPrimNo(uint16_t code);
 
+// Tells a sub-code that no handler takes once per receiver: the panel
+// reports its items again and again (each port of a device control unit,
+// each start), and the same line each time says nothing new.
+void zekKtrTellUnsupported(const char *func, uint16_t sub);
+
 // Handlers; `count` is the PIP count, `data` starts at the sub-code.
 void recieve_pip_pnlsetup_setting(int count, const uint8_t *data);
 void recieve_pip_pnloperation(int count, const uint8_t *data);

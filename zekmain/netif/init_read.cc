@@ -64,7 +64,7 @@ void init_read_sys_config()
         d[3] = item;
         pclPipSend(4, 0x000A, d);
     }
-    dbg("init_read_sys_config");
+    dbg_sub("init_read_sys_config", 0x0008);
 }
 
 void init_read_editor_enable()
@@ -137,7 +137,7 @@ void init_read_dcu_gpiout()
         d[2] = static_cast<uint8_t>(n);
         pclPipSend(3, 0x000C, d);
     }
-    dbg("init_read_dcu_gpiout");
+    dbg_sub("init_read_dcu_gpiout", 0x2500);
 }
 
 namespace {

@@ -448,8 +448,9 @@ void recieveMarkData(int count, const uint8_t *data)
             return;
         int32_t id;
         uint32_t v;
+        // A key-delay mark is no time the operator marked: it leaves the
+        // last-mark registers alone.
         if (single(&id, &v) == 0) {
-            keycode_const_reg_last_mark(id, v);
             if (mark_keydly_setdata(id, v, &changed) == -1) {
                 disp_set_dlg_err(50, 1);
                 return;
@@ -785,11 +786,11 @@ void recieve_pip_zek2006(int count, const uint8_t *data)
     case 0x8002:
         auto_edit_result(count, data);
         break;
-    case 0x8004:
+    case 0x8004: // the running time changes nothing the after-step looks at
         disp_set_no_ctrl();
         if (has(len, 6, func))
             disp_dm_running_time(get_be32(data + 2));
-        break;
+        return;
     case 0x8005:
         if (!has(len, 3, func))
             break;
@@ -827,7 +828,10 @@ void recieve_pip_zek2006(int count, const uint8_t *data)
     default:
         break;
     }
-    if (zekInitIsComplete())
+    // Once the first start-up has ended, a recorder changed by an answer is
+    // reported even while a broken link is being made again: the panel
+    // keeps the recorder it was last told.
+    if (g_zek_init_step & ZEK_INIT_STEP_DONE)
         keycode_dmmod_post_proc(dm_get_cur_dmdata());
 }
 
@@ -1033,6 +1037,7 @@ void recieve_pip_pnlsetup(int count, const uint8_t *data)
         recieve_pip_pnlsetup_setting(count, data);
         break;
     default:
+        zekKtrTellUnsupported(func, get_be16(data));
         break;
     }
 }

@@ -3,6 +3,7 @@
 
 #include "tests/zekmain/support/settings_kit.h"
 #include "zekmain/init_console/init_send.h"
+#include "zekmain/netif/pip_recv.h"
 #include "zekmain/sys_data/sys_data.h"
 
 namespace {
@@ -51,13 +52,16 @@ TEST_F(PanelSettings, AnUnsupportedSubCodeIsToldOncePerReceiver)
 {
     testing::internal::CaptureStderr();
     const Bytes unknown = {0x3A, 0xBC, 1, 0};
+    const Bytes setup = {0x90, 0x34, 0}; // no start-up or setting handler takes it
     for (int i = 0; i < 3; i++) {
         dcu(unknown);
         recieve_pip_pnloperation(int(unknown.size()) + 2, unknown.data());
+        recieve_pip_pnlsetup(int(setup.size()) + 2, setup.data());
     }
     const std::string err = testing::internal::GetCapturedStderr();
     for (const std::string line : {"recieve_pip_dcusetup: 0x3abc is unsupported yet.\n",
-                                   "recieve_pip_pnloperation: 0x3abc is unsupported yet.\n"}) {
+                                   "recieve_pip_pnloperation: 0x3abc is unsupported yet.\n",
+                                   "recieve_pip_pnlsetup: 0x9034 is unsupported yet.\n"}) {
         size_t first = err.find(line);
         EXPECT_NE(first, std::string::npos) << err;
         EXPECT_EQ(err.find(line, first + 1), std::string::npos) << err;

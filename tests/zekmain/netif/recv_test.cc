@@ -36,6 +36,7 @@
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/edit_console/dm_cons.h"
 #include "zekmain/edit_console/keycode_note.h"
+#include "zekmain/edit_console/keycode_const_reg.h"
 #include "zekmain/frec_console/frec_console.h"
 #include "zekmain/edit_console/keycode_key_event.h"
 #include "zekmain/edit_console/keycode_mixer_event.h"
@@ -140,13 +141,26 @@ TEST_F(PipRecv, AutoEditMessageOutsideItsConsolesStopsTheEdit)
     EXPECT_TRUE(internal_dm_taken());
 }
 
-TEST_F(PipRecv, AutoEditAnswerReportsTheRecorderOnlyOnceStartedUp)
+TEST_F(PipRecv, AutoEditAnswerReportsTheRecorderOnceTheFirstStartUpHasEnded)
 {
     // The end of a review of a recalled edit puts the recalled DM back; when
     // its recorder differs, the DM console's step after the answer reports the
-    // new recorder, but only once the start-up is complete.
-    for (bool complete : {false, true}) {
-        g_zek_init_step = complete ? ZEK_INIT_STEP_ALL : ZEK_INIT_STEP_ALL & ~ZEK_INIT_STEP_DONE;
+    // new recorder: not before the first start-up has ended, but again while
+    // a broken link is being made again.
+    constexpr uint32_t kRelinking =
+        ZEK_INIT_STEP_CONNECT | ZEK_INIT_STEP_PANEL | ZEK_INIT_STEP_SEND | ZEK_INIT_STEP_KEYBOARD;
+    const struct {
+        uint32_t step;
+        int reports;
+    } rows[] = {
+        {ZEK_INIT_STEP_ALL & ~ZEK_INIT_STEP_DONE, 0},
+        {ZEK_INIT_STEP_ALL, 1},
+        {ZEK_INIT_STEP_ALL & ~ZEK_INIT_STEP_CONNECT, 1},
+        {ZEK_INIT_STEP_ALL & ~kRelinking, 1},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.step);
+        g_zek_init_step = r.step;
         DM_DATA *cur = dm_get_cur_dmdata();
         dm_set_rec(cur, 2);
         DM_DATA *saved = rvw_get_bkup_dmdata();
@@ -157,12 +171,12 @@ TEST_F(PipRecv, AutoEditAnswerReportsTheRecorderOnlyOnceStartedUp)
         Key_Cur_Dlg_Mode = DLG_MODE_RVW; // the review that is running
         link.sent();
         feed(0x2006, {0x80, 0x02, 0, 0});
-        EXPECT_EQ(dm_get_rec(cur), 3) << complete;
+        EXPECT_EQ(dm_get_rec(cur), 3);
         int reports = 0;
         for (const auto &p : link.sent_pips())
             if (p.aid == 0x2004 && p.data == (Bytes{0x80, 0x04, 3}))
                 ++reports;
-        EXPECT_EQ(reports, complete ? 1 : 0);
+        EXPECT_EQ(reports, r.reports);
         saved->edittag &= ~uint32_t(DM_EDITTAG_RECALL);
         dm_set_rec(cur, 0);
     }
@@ -379,6 +393,33 @@ TEST_F(PipRecv, MarksInBackgroundDialogsAndErrors)
     clear_points(4);
     feed(0x2005, {0x80, 0x04, 0, 4, 0, 0, 0, 1});
     EXPECT_EQ(point_stat(0, 4), DM_TCSTAT_INVALID);
+}
+
+// The last-mark registers keep the times the operator marked: IN, OUT and
+// split marks push them, a key-delay mark does not.
+TEST_F(PipRecv, KeyDelayMarkLeavesTheLastMarksAlone)
+{
+    keycode_set_cons_mode(CONS_MODE_DM);
+    auto same = [](const _SCRPAD_DATA &a, const _SCRPAD_DATA &b) {
+        return std::memcmp(a.scr_data, b.scr_data, sizeof(a.scr_data)) == 0 && a.cnt == b.cnt &&
+               a.attr.attr_lgid == b.attr.attr_lgid;
+    };
+    for (int r = REG_LAST_MARK_1; r <= REG_LAST_MARK_5; ++r)
+        scrpad_data_clear(&ScrPadData[r]);
+    const _SCRPAD_DATA empty = ScrPadData[REG_LAST_MARK_1];
+    keycode_const_reg_last_mark(5, 0x00000010);
+    const _SCRPAD_DATA first = ScrPadData[REG_LAST_MARK_1];
+    ASSERT_EQ(first.attr.attr_lgid, 5);
+    feed(0x2005, {0x80, 0x04, 6, 1, 0x01, 0, 0, 0});
+    EXPECT_TRUE(same(ScrPadData[REG_LAST_MARK_1], first));
+    EXPECT_TRUE(same(ScrPadData[REG_LAST_MARK_1 + 1], empty));
+    // A split mark of the same device is pushed in front of it.
+    feed(0x2005, {0x80, 0x04, 3, 1, 0x01, 0, 0, 0});
+    EXPECT_EQ(ScrPadData[REG_LAST_MARK_1].attr.attr_lgid, 1);
+    EXPECT_TRUE(same(ScrPadData[REG_LAST_MARK_1 + 1], first));
+    dm_init_dmdata(dm_get_cur_dmdata());
+    for (int r = REG_LAST_MARK_1; r <= REG_LAST_MARK_5; ++r)
+        scrpad_data_clear(&ScrPadData[r]);
 }
 
 TEST_F(PipRecv, MarkRecordsOutOfRangeAreSkipped)
@@ -601,10 +642,54 @@ TEST_F(PipRecv, StartUpAnswers)
     EXPECT_NE(g_zek_system_error & ZEK_SYSERR_FRAME_RATE, 0u);
 }
 
+namespace {
+// The k-th message (from 0) of one read of the second group.
+Bytes one_read(uint16_t sub, int) { return {uint8_t(sub >> 8), uint8_t(sub)}; }
+// Each port 1-30, first to DCU 1, then the same port to DCU 2.
+Bytes per_port(uint16_t sub, int k)
+{
+    uint16_t s = uint16_t(sub | (k % 2 ? 0x0010 : 0));
+    return {uint8_t(s >> 8), uint8_t(s), uint8_t(k / 2 + 1)};
+}
+Bytes per_device(uint16_t sub, int k) { return {uint8_t(sub >> 8), uint8_t(sub), uint8_t(k)}; }
+Bytes per_number(uint16_t sub, int k)
+{
+    return {uint8_t(sub >> 8), uint8_t(sub), uint8_t((k + 1) >> 8), uint8_t(k + 1)};
+}
+Bytes per_output(uint16_t sub, int k) { return {uint8_t(sub >> 8), uint8_t(sub), uint8_t(k + 1)}; }
+
+struct SecondGroupRow {
+    uint16_t aid, sub;
+    int messages;
+    Bytes (*message)(uint16_t, int);
+    const char *dbg; // the line printed after sending
+};
+const SecondGroupRow second_group_rows[] = {
+    {0x000B, 0x000E, 1, one_read, "DBGINIT: init_read_editor_enable\n"},
+    {0x000B, 0x000F, 1, one_read, "DBGINIT: init_read_pvw_enable\n"},
+    {0x000C, 0x3201, 60, per_port, "DBGINIT: init_read_dcu_sio_common(0x3201)\n"},
+    {0x000C, 0x3302, 60, per_port, "DBGINIT: init_read_dcu_sio_common(0x3302)\n"},
+    {0x000C, 0x3402, 60, per_port, "DBGINIT: init_read_dcu_sio_common(0x3402)\n"},
+    {0x000C, 0x3401, 60, per_port, "DBGINIT: init_read_dcu_sio_common(0x3401)\n"},
+    {0x000C, 0x3403, 60, per_port, "DBGINIT: init_read_dcu_sio_common(0x3403)\n"},
+    {0x000C, 0x3002, 60, per_port, "DBGINIT: init_read_dcu_sio_common(0x3002)\n"},
+    {0x000C, 0x3000, 60, per_port, "DBGINIT: init_read_dcu_sio_common(0x3000)\n"},
+    {0x000C, 0x3001, 60, per_port, "DBGINIT: init_read_dcu_sio_common(0x3001)\n"},
+    {0x000C, 0x300F, 60, per_port, "DBGINIT: init_read_dcu_sio_common(0x300f)\n"},
+    {0x000A, 0x1031, 60, per_device, "DBGINIT: init_read_scu_dev_common(0x1031)\n"},
+    {0x000A, 0x1032, 60, per_device, "DBGINIT: init_read_scu_dev_common(0x1032)\n"},
+    {0x000A, 0x1033, 60, per_device, "DBGINIT: init_read_scu_dev_common(0x1033)\n"},
+    {0x000C, 0x2400, 271, per_number, "DBGINIT: init_read_dcu_tally_gpi_common(0x2400)\n"},
+    {0x000C, 0x2410, 271, per_number, "DBGINIT: init_read_dcu_tally_gpi_common(0x2410)\n"},
+    {0x000C, 0x2500, 50, per_output, "DBGINIT: init_read_dcu_gpiout(0x2500)\n"},
+};
+} // namespace
+
 TEST_F(PipRecv, StartUpReadsInStages)
 {
     testing::internal::CaptureStderr();
     initRead();
+    std::string dbg = testing::internal::GetCapturedStderr();
     auto pips = link.sent_pips();
     // Serial-port configuration, keyboard, video format; no system
     // configuration before the address has come.
@@ -614,26 +699,47 @@ TEST_F(PipRecv, StartUpReadsInStages)
     EXPECT_EQ(pips[1].aid, 0x2000);
     EXPECT_EQ(pips[1].data, (Bytes{0x00, 0x01}));
     EXPECT_EQ(pips[2].data, (Bytes{0x00, 0x06}));
+    EXPECT_EQ(dbg, "initRead [0]\n"
+                   "DBGINIT: init_read_scuSioConfig\n"
+                   "DBGINIT: init_read_editor_kbd\n"
+                   "DBGINIT: init_read_zekVersion\n"
+                   "DBGINIT: init_read_frameRate\n"
+                   "DBGINIT: init_read_ip\n");
     g_zek_unit_id = 2;
     g_zek_pnlstatus_bit |= 0x40 | 0x2 | 0xC | 0x20;
+    testing::internal::CaptureStderr();
     initRead();
+    dbg = testing::internal::GetCapturedStderr();
     pips = link.sent_pips();
     ASSERT_EQ(pips.size(), 6u);
     const uint8_t items[6] = {1, 2, 17, 18, 19, 20};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(pips[i].data, (Bytes{0x00, 0x08, 2, items[i]}));
+    // Six messages: the line names their sub-code. The version read sends
+    // nothing and is never answered, so it runs on every tick.
+    const std::string every_tick = "initRead [0]\nDBGINIT: init_read_zekVersion\n";
+    EXPECT_EQ(dbg, every_tick + "DBGINIT: init_read_sys_config(0x0008)\n");
     g_zek_pnlstatus_bit |= 0x80;
-    int ticks = 0;
-    size_t total = 0;
-    while (!init_read_all_sent() && ticks < 100) {
+    // The second group: one read a tick, in order, each message laid out.
+    for (const SecondGroupRow &r : second_group_rows) {
+        SCOPED_TRACE(r.dbg);
+        ASSERT_FALSE(init_read_all_sent());
+        testing::internal::CaptureStderr();
         initRead();
-        total += link.sent_pips().size();
-        ++ticks;
+        dbg = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(dbg, every_tick + r.dbg);
+        pips = link.sent_pips();
+        ASSERT_EQ(pips.size(), size_t(r.messages));
+        for (int k = 0; k < r.messages; ++k) {
+            EXPECT_EQ(pips[size_t(k)].aid, r.aid) << k;
+            EXPECT_EQ(pips[size_t(k)].data, r.message(r.sub, k)) << k;
+        }
     }
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(ticks, 17);
-    EXPECT_EQ(total, size_t(2 + 9 * 60 + 3 * 60 + 2 * 271 + 50));
+    EXPECT_TRUE(init_read_all_sent());
+    // Nothing of the second group is sent twice.
+    testing::internal::CaptureStderr();
     initRead();
+    testing::internal::GetCapturedStderr();
     EXPECT_TRUE(link.sent_pips().empty());
 }
 
