@@ -290,9 +290,6 @@ int zekResumeRead()
             fail(fd, "read: ");
             return -1;
         }
-        // A rate no timecode type has cannot be the editor's own.
-        if (valid && (image.rate < 0 || image.rate > 4))
-            valid = false;
         if (!valid) {
             g_zek_system_error |= ZEK_SYSERR_RESUME;
             if (rsm_create(fd, static_cast<long>(st.st_size)) < 0)
@@ -306,6 +303,11 @@ int zekResumeRead()
     if (!rsm_mapped)
         return -1;
     rsm_restore(&rsm_image);
+    // A rate no timecode type has still differs from the system's and
+    // brings the frame-rate check; the image keeps a rate every type table
+    // can be indexed with until that check writes it again.
+    if (rsm_image.rate < 0 || rsm_image.rate > 4)
+        rsm_image.rate = g_zek_frame_rate;
     return 0;
 }
 
@@ -360,6 +362,7 @@ void proj_rsm_err(int fd, const char *message)
     proj_mapped = false;
     g_zek_system_error |= ZEK_SYSERR_PROJ_RESUME;
     file_clr_cur_proj();
+    file_clr_cur_edl();
 }
 
 int proj_rsm_make_new(int fd, long size, int with_default)
@@ -384,6 +387,7 @@ int zekProjResumeRestore()
     proj_mapped = false;
     proj_new_written = false;
     file_clr_cur_proj();
+    file_clr_cur_edl();
     std::string path = proj_path();
     int fd = open(path.c_str(), O_RDWR | O_CREAT | O_SYNC, 0664);
     if (fd < 0) {

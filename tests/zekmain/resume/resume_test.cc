@@ -65,13 +65,10 @@ TEST_F(Resume, FilesThatDoNotFitAreReplacedByDefaults)
     std::string good = image_of(2);
     std::string v2 = good;
     v2[0] = 2;
-    std::string bad_rate = good;
-    bad_rate[4] = 9;
     struct {
         const char *what;
         std::string content;
-    } rows[] = {{"one byte longer", good + "x"}, {"version 2", v2}, {"short", good.substr(0, 100)},
-                {"rate no type has", bad_rate}};
+    } rows[] = {{"one byte longer", good + "x"}, {"version 2", v2}, {"short", good.substr(0, 100)}};
     for (const auto &r : rows) {
         zek_setup_set_mark_beep(zek_setup_get_cur_setup_data(), 1);
         root.write("/data//zekresume.dat", r.content);
@@ -80,6 +77,36 @@ TEST_F(Resume, FilesThatDoNotFitAreReplacedByDefaults)
         EXPECT_EQ(zekResumeRead(), 0) << r.what;
         EXPECT_NE(g_zek_system_error & ZEK_SYSERR_RESUME, 0u) << r.what;
         EXPECT_EQ(rsm(), good) << r.what;
+    }
+}
+
+// Only the version and the size decide whether the file fits: a stored rate
+// that no timecode type has keeps the operator's records and brings the
+// frame-rate check, and the rate in force stays one the type tables know.
+TEST_F(Resume, ARateNoTypeHasKeepsTheRecords)
+{
+    for (int32_t rate : {9, -1, 5}) {
+        SCOPED_TRACE(rate);
+        zek_setup_set_jog_dial_response(zek_setup_get_cur_setup_data(), 2);
+        std::string stored = image_of(rate);
+        zek_setup_data_init(zek_setup_get_cur_setup_data());
+        ASSERT_NE(zek_setup_get_jog_dial_response(zek_setup_get_cur_setup_data()), 2);
+        root.write("/data//zekresume.dat", stored);
+        zekResumeReset();
+        g_zek_system_error = 0;
+        EXPECT_EQ(zekResumeRead(), 0);
+        EXPECT_EQ(zek_setup_get_jog_dial_response(zek_setup_get_cur_setup_data()), 2);
+        EXPECT_NE(g_zek_system_error & ZEK_SYSERR_FRAME_RATE, 0u);
+        EXPECT_EQ(g_zek_system_error & ZEK_SYSERR_RESUME, 0u);
+        EXPECT_EQ(rsm(), stored);
+        EXPECT_EQ(g_zek_frame_rate, 2);
+        ASSERT_NE(zekResumeGetImage(), nullptr);
+        EXPECT_EQ(zekResumeGetImage()->rate, 2);
+        // The frame-rate check writes the records and the system's rate.
+        zekRsmWriteAll();
+        EXPECT_EQ(rsm().substr(4, 4), std::string("\x02\x00\x00\x00", 4));
+        EXPECT_EQ(rsm().substr(8), stored.substr(8));
+        zek_setup_data_init(zek_setup_get_cur_setup_data());
     }
 }
 
@@ -145,6 +172,22 @@ TEST_F(Resume, ProjectResumeFileWhenTheDefaultProjectCannotBeMade)
     EXPECT_FALSE(root.exists("/data/PROJ/DEFAULT"));
     EXPECT_STREQ(zek_ProjResumeGetProj(), "");
     EXPECT_STREQ(file_get_cur_proj(), "");
+}
+
+// A project resume file that cannot be opened leaves neither a project nor
+// an EDL current.
+TEST_F(Resume, ProjectResumeFileThatCannotBeOpened)
+{
+    file_set_cur_proj_edl("SHOW", "X");
+    ASSERT_STREQ(file_get_cur_edl(), "X");
+    root.mkdirs("/data/zekprojresume.dat");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(zekProjResumeRestore(), -1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("open: "), std::string::npos);
+    EXPECT_STREQ(file_get_cur_proj(), "");
+    EXPECT_STREQ(file_get_cur_edl(), "");
+    EXPECT_NE(g_zek_system_error & ZEK_SYSERR_PROJ_RESUME, 0u);
+    EXPECT_EQ(zek_ProjResumeGetProj(), nullptr);
 }
 
 TEST_F(Resume, OneByteFiles)
