@@ -705,4 +705,62 @@ TEST_F(InitData, ByteAccessorsStoreTheLowByte)
     EXPECT_EQ(zek_init_get_user_bit(rec.get()), 0x12345678u);
 }
 
+// Every byte accessor against the offset of its field in the stored record.
+struct ByteAccessorRow {
+    const char *name;
+    void (*set)(_ZEK_INIT_DATA *, int);
+    uint8_t (*get)(const _ZEK_INIT_DATA *);
+    size_t offset;
+};
+#define ROW(name, offset) {#name, zek_init_set_##name, zek_init_get_##name, offset}
+const ByteAccessorRow byte_accessor_rows[] = {
+    ROW(reaction_time, 24), ROW(frame_ctrl_mode, 25), ROW(decision_base, 26), ROW(field_editing, 27),
+    ROW(cf_learn, 28), ROW(edit_point_data, 29),
+    ROW(fly_edit, 34), ROW(skip_rec, 35), ROW(cont_rec, 36), ROW(bkgd_rec, 37), ROW(butt_edit, 38),
+    ROW(nonstop_rec, 39), ROW(live_prvw, 40), ROW(a_roll_release_mode, 41), ROW(vtr_release, 42),
+    ROW(pre_cueup_mod, 43),
+    ROW(edl_ripple_mod, 2294), ROW(edl_auto_cleanup, 2295), ROW(edl_auto_renumber, 2296),
+    ROW(edl_disp_rec_edt, 2297), ROW(edl_str_new_edt_by_fs, 2298), ROW(edl_new_edt_str_pos, 2299),
+    ROW(edl_scroll_follow_edt, 2300), ROW(edl_direct_set_reel, 2301), ROW(edl_qck_edt_mod, 2302),
+    ROW(edl_master_sub_src_str, 2303), ROW(edl_last_page_str_mod, 2304), ROW(edl_auto_time_track, 2305),
+    ROW(edl_file_name_disp_scrl, 2306), ROW(edl_pull_down, 2307),
+    ROW(edit_area_pos, 6548), ROW(src_area_pos, 6549), ROW(dlg_area_pos, 6550), ROW(scrl_area_pos, 6551),
+    ROW(func_area_pos, 6552), ROW(popup_pos, 6553), ROW(src_layout, 6554), ROW(src_col, 6555),
+    ROW(edit_bkgd_col, 6556), ROW(popup_bkgd_col, 6557), ROW(src_id_bkgd_col, 6558),
+    ROW(src_pos_bkgd_col, 6559), ROW(src_stat_bkgd_col, 6560), ROW(src_tc_bkgd_col, 6561),
+    ROW(src_name_bkgd_col, 6562), ROW(src_fcm_bkgd_col, 6563), ROW(dlg_bkgd_col, 6564),
+    ROW(scrl_bkgd_col, 6565), ROW(scrl_cur_bkgd_col, 6566), ROW(func_bkgd_col, 6567),
+    ROW(edit_char_col, 6568), ROW(edit_edm_char_col, 6569), ROW(edit_err_gph_char_col, 6570),
+    ROW(edit_asrc_gph_char_col, 6571), ROW(edit_bsrc_gph_char_col, 6572), ROW(popup_char_col, 6573),
+    ROW(popup_gray_out_char_col, 6574), ROW(src_title_char_col, 6575), ROW(src_id_char_col, 6576),
+    ROW(src_pos_char_col, 6577), ROW(src_stat_char_col, 6578), ROW(src_rec_stat_char_col, 6579),
+    ROW(src_tc_char_col, 6580), ROW(src_name_char_col, 6581), ROW(src_fcm_char_col, 6582),
+    ROW(src_run_time_char_col, 6583), ROW(src_aud_mon_char_col, 6584), ROW(dlg_char_col, 6585),
+    ROW(dlg_red_char_col, 6586), ROW(dlg_err_char_col, 6587), ROW(scrl_char_col, 6588),
+    ROW(scrl_cur_edit_char_col, 6589), ROW(scrl_cur_char_col, 6590), ROW(func_char_col, 6591),
+    ROW(func_yellow_char_col, 6592),
+    ROW(set_bkgd_col, 6593), ROW(set_char1_col, 6594), ROW(set_char2_col, 6595), ROW(set_char3_col, 6596),
+    ROW(set_char4_col, 6597),
+};
+#undef ROW
+
+TEST_F(InitData, EveryByteAccessorUsesItsOffset)
+{
+#define COUNT_ONE(name) +1
+    constexpr size_t accessors = 0 ZEK_INIT_BYTE_ACCESSORS(COUNT_ONE);
+#undef COUNT_ONE
+    ASSERT_EQ(std::size(byte_accessor_rows), accessors);
+    uint8_t *b = reinterpret_cast<uint8_t *>(rec.get());
+    for (const ByteAccessorRow &r : byte_accessor_rows) {
+        SCOPED_TRACE(r.name);
+        std::memset(rec.get(), 0, sizeof(_ZEK_INIT_DATA));
+        r.set(rec.get(), 0x1C3); // the low byte only
+        for (size_t i = 0; i < sizeof(_ZEK_INIT_DATA); ++i)
+            ASSERT_EQ(b[i], i == r.offset ? 0xC3 : 0) << i;
+        EXPECT_EQ(r.get(rec.get()), 0xC3);
+        b[r.offset] = 0x5A;
+        EXPECT_EQ(r.get(rec.get()), 0x5A);
+    }
+}
+
 } // namespace

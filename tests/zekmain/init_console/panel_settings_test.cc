@@ -80,6 +80,162 @@ TEST_F(PanelSettings, PortNamesAndTypes)
     EXPECT_NE(g_zek_pnlstatus_bit & 0x4000, 0u);
 }
 
+// A number used by two editor GPI outputs goes to the lowest record.
+TEST_F(PanelSettings, EditorGpiNumberUsedTwiceGoesToTheLowestRecord)
+{
+    auto gpiout = [this](uint8_t record, uint8_t action, uint8_t number) {
+        dcu({0xA5, 0x00, record, 1, 0, 0, action, 0, number, 0, 10, 0, 2, 0, 1});
+    };
+    gpiout(9, 30, 5);
+    EXPECT_EQ(zekKtrGetEditorGPIOUTSetting(4), &g_zek_ktr_gpiout_setting[9]);
+    gpiout(3, 30, 5);
+    EXPECT_EQ(zekKtrGetEditorGPIOUTSetting(4), &g_zek_ktr_gpiout_setting[3]);
+    gpiout(20, 30, 5);
+    EXPECT_EQ(zekKtrGetEditorGPIOUTSetting(4), &g_zek_ktr_gpiout_setting[3]);
+    // The lowest leaves the number: the next lowest takes it.
+    gpiout(3, 31, 5);
+    EXPECT_EQ(zekKtrGetEditorGPIOUTSetting(4), &g_zek_ktr_gpiout_setting[9]);
+    // A record that changes its number frees the old one.
+    gpiout(9, 30, 6);
+    EXPECT_EQ(zekKtrGetEditorGPIOUTSetting(5), &g_zek_ktr_gpiout_setting[9]);
+    EXPECT_EQ(zekKtrGetEditorGPIOUTSetting(4), &g_zek_ktr_gpiout_setting[20]);
+}
+
+// The two enable switches of the panel-operation answers and the editor
+// enable of an SCU device.
+TEST_F(PanelSettings, EnableAnswers)
+{
+    const struct {
+        Bytes data;
+        int (*value)();
+        int expect;
+        uint32_t bit;
+    } rows[] = {
+        {{0x80, 0x0E, 1}, zekKtrGetEditorEnable, 1, 0x200},
+        {{0x80, 0x0F, 2}, zekKtrGetEditorPvwBusEnable, 2, 0x400},
+        {{0x80, 0x0E, 0}, zekKtrGetEditorEnable, 0, 0x200},
+    };
+    for (const auto &r : rows) {
+        g_zek_pnlstatus_bit = 0;
+        recieve_pip_pnloperation(int(r.data.size()) + 2, r.data.data());
+        EXPECT_EQ(r.value(), r.expect) << int(r.data[1]);
+        EXPECT_EQ(g_zek_pnlstatus_bit, r.bit) << int(r.data[1]);
+    }
+    // 0x9033 through the panel-setup receiver: device 5 may be controlled.
+    const Bytes enable = {0x90, 0x33, 5, 1};
+    recieve_pip_pnlsetup(int(enable.size()) + 2, enable.data());
+    EXPECT_EQ(zekKtrGetSerialPortSetting(5)->zek_enable, 1);
+    EXPECT_EQ(zekKtrGetSerialPortSetting(4)->zek_enable, 0);
+    const Bytes disable = {0x90, 0x33, 5, 0};
+    recieve_pip_pnlsetup(int(disable.size()) + 2, disable.data());
+    EXPECT_EQ(zekKtrGetSerialPortSetting(5)->zek_enable, 0);
+    // Device 60 is past the table.
+    const Bytes beyond = {0x90, 0x33, 60, 1};
+    testing::internal::CaptureStderr();
+    recieve_pip_pnlsetup(int(beyond.size()) + 2, beyond.data());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("device 60 out of range"), std::string::npos);
+}
+
+// DCU-setup answers that set one byte of a port, each on its entry
+// DCU x 30 + port - 1, with the panel bit it brings.
+TEST_F(PanelSettings, PortSettingAnswers)
+{
+    using Field = uint8_t (*)(const _ZekKtrSerialPortSetting &);
+    const struct {
+        uint16_t sub;
+        uint8_t port, value;
+        int entry;
+        Field field;
+        uint32_t bit;
+    } rows[] = {
+        {0xB002, 4, 7, 3, [](const _ZekKtrSerialPortSetting &s) { return s.scu; }, 0},
+        {0xB012, 30, 9, 59, [](const _ZekKtrSerialPortSetting &s) { return s.scu; }, 0},
+        {0xB201, 2, 3, 1, [](const _ZekKtrSerialPortSetting &s) { return s.SetupVTR.VTRTcSource; }, 0x800},
+        {0xB211, 1, 1, 30, [](const _ZekKtrSerialPortSetting &s) { return s.SetupVTR.VTRTcSource; }, 0x800},
+        {0xB302, 6, 2, 5, [](const _ZekKtrSerialPortSetting &s) { return s.SetupDDR.DDRTcSource; }, 0x1000},
+        {0xB402, 7, 1, 6, [](const _ZekKtrSerialPortSetting &s) { return s.SetupVDCP.VDCPTcSense; }, 0x2000},
+        {0xB412, 8, 1, 37, [](const _ZekKtrSerialPortSetting &s) { return s.SetupVDCP.VDCPTcSense; }, 0x2000},
+        {0xB403, 9, 1, 8, [](const _ZekKtrSerialPortSetting &s) { return s.SetupVDCP.VDCPNameMode; }, 0x8000},
+        {0xB413, 10, 1, 39, [](const _ZekKtrSerialPortSetting &s) { return s.SetupVDCP.VDCPNameMode; }, 0x8000},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.sub);
+        zekKtrInit();
+        g_zek_pnlstatus_bit = 0;
+        dcu({uint8_t(r.sub >> 8), uint8_t(r.sub), r.port, r.value});
+        for (int e = 0; e < ZEK_KTR_SERIAL_MAX; ++e)
+            EXPECT_EQ(r.field(*zekKtrGetSerialPortSetting(e)), e == r.entry ? r.value : 0) << e;
+        EXPECT_EQ(g_zek_pnlstatus_bit, r.bit);
+    }
+    // Active status of the 30 ports of DCU 2 from bytes 2-31; DCU 1 keeps 255.
+    zekKtrInit();
+    Bytes act = {0xB0, 0x1F};
+    for (uint8_t p = 1; p <= 30; ++p)
+        act.push_back(p);
+    dcu(act);
+    for (int e = 0; e < ZEK_KTR_SERIAL_MAX; ++e)
+        EXPECT_EQ(zekKtrGetSerialPortSetting(e)->active_status, e < 30 ? 255 : e - 29) << e;
+    // Port 0 and port 31 are refused.
+    testing::internal::CaptureStderr();
+    dcu({0xB0, 0x02, 0, 1});
+    dcu({0xB0, 0x02, 31, 1});
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("port 0 out of range"), std::string::npos) << err;
+    EXPECT_NE(err.find("port 31 out of range"), std::string::npos) << err;
+}
+
+// The SSP primary table takes byte 3 plus the count of entries, from the
+// first pair on, and ends at a pair past 128.
+TEST_F(PanelSettings, SspPrimaryTable)
+{
+    auto table = [](uint8_t extra, uint16_t first, uint16_t count, int entries) {
+        Bytes m = {0, 0x20, 0xB0, extra, uint8_t(first >> 8), uint8_t(first), uint8_t(count >> 8), uint8_t(count)};
+        for (int i = 0; i < entries; ++i) {
+            Bytes e = {uint8_t(i + 1), uint8_t(i + 2), 0, uint8_t(10 + i), 0, uint8_t(20 + i)};
+            m.insert(m.end(), e.begin(), e.end());
+        }
+        m[0] = uint8_t(m.size() - 1);
+        testing::internal::CaptureStderr();
+        pclSspSetupProcess(m[0], m.data());
+        return testing::internal::GetCapturedStderr();
+    };
+    // Byte 3 = 1 and a count of 1: two of the three entries are taken.
+    EXPECT_EQ(table(1, 10, 1, 3), "");
+    EXPECT_EQ(zekKtrGetPairAssign(10)->v_primary, 10);
+    EXPECT_EQ(zekKtrGetPairAssign(10)->k_primary, 20);
+    EXPECT_EQ(zekKtrGetPairAssign(10)->v_class, 1);
+    EXPECT_EQ(zekKtrGetPairAssign(10)->k_class, 2);
+    EXPECT_EQ(zekKtrGetPairAssign(11)->v_primary, 11);
+    EXPECT_EQ(zekKtrGetPairAssign(12)->v_primary, 0xFFFF);
+    EXPECT_EQ(zekKtrGetPairAssign(12)->v_class, 255);
+    // From pair 127: 127 and 128 are stored, 129 ends the message.
+    EXPECT_EQ(table(0, 127, 3, 3), "pclSspSetupProcess: xpid = 129\n");
+    EXPECT_EQ(zekKtrGetPairAssign(127)->v_primary, 10);
+    EXPECT_EQ(zekKtrGetPairAssign(128)->v_primary, 11);
+    EXPECT_EQ(zekKtrGetPairAssign(128)->k_primary, 21);
+}
+
+// SSP primary names outside smaller-switcher mode.
+TEST_F(PanelSettings, SspPrimaryNames)
+{
+    auto name = [](uint16_t primary, const std::string &text) {
+        Bytes m = {uint8_t(text.size() + 5), 0x20, 0xB5, 0, uint8_t(primary >> 8), uint8_t(primary)};
+        m.insert(m.end(), text.begin(), text.end());
+        testing::internal::CaptureStderr();
+        pclSspSetupProcess(m[0], m.data());
+        return testing::internal::GetCapturedStderr();
+    };
+    EXPECT_EQ(name(200, "AB\nC\n"), "");
+    EXPECT_STREQ(g_zek_ktr_primary_name[200], "AB|C\n");
+    EXPECT_EQ(name(263, "0123456789ABCDEF"), ""); // 16 characters: bc 21
+    EXPECT_STREQ(g_zek_ktr_primary_name[263], "0123456789ABCDEF");
+    EXPECT_EQ(name(264, "X"), "pclSspSetupProcess: primary = 264, len = 6\n");
+    EXPECT_EQ(name(5, "0123456789ABCDEFG"), "pclSspSetupProcess: primary = 5, len = 22\n");
+    EXPECT_STREQ(g_zek_ktr_primary_name[5], "[5]");
+    g_zek_ktr_pair_assign[7].v_primary = 200;
+    EXPECT_STREQ(zekKtrGetPairName(7), "AB|C\n");
+}
+
 TEST_F(PanelSettings, SwitcherSetupMessages)
 {
     EXPECT_EQ(SspPrimToPnlPrimNo(0x7B01), 261);

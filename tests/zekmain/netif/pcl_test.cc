@@ -224,6 +224,17 @@ const uint8_t rec5[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
 TEST_F(Pcl, SendersLayOutTheirMessages)
 {
+    // The current edit: recorder 0 with a temporary crosspoint pair for it,
+    // none for the others.
+    DM_DATA *dm = dm_get_cur_dmdata();
+    dm_set_rec(dm, 0);
+    dm_clr_all_tmpxpt(dm);
+    dm_set_swer_tmpxpt(dm, 0, 0x0102);
+    dm_set_mixer_tmpxpt(dm, 0, 0x0304);
+    ASSERT_EQ(dm_get_swer_tmpxpt(dm, 0), 0x0102);
+    ASSERT_EQ(dm_get_mixer_tmpxpt(dm, 0), 0x0304);
+    sys_data_set_dev_tc_type(73, 3);
+    sys_data_set_dev_tc_type(12, 1);
     const SendRow rows[] = {
         {"running condition", [] { return pclPipSendRunningCondition(); }, 0x2000, {0x00, 0x01}},
         {"key code", [] { return pclPipSendKeyCode(0xFF01, 1); }, 0x2001, {0xFF, 0x01, 1, 0, 0}},
@@ -238,6 +249,18 @@ TEST_F(Pcl, SendersLayOutTheirMessages)
          {0x80, 0x07, 5, 1, 2, 3, 4, 5, 6, 7, 8}},
         {"source select", [] { _ZEK_PIP_SRCSEL s{{map3[0], map3[1], map3[2]}}; return pclPipSendSourceSelect(&s); },
          0x2004, {0x80, 0x00, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"mon sel 73", [] { return pclPipSendMonSel(73, 2); }, 0x2004, {0x80, 0x01, 73, 73, 2, 0x01, 0x02, 0x03, 0x04}},
+        {"mon sel 0", [] { return pclPipSendMonitorSelect(0); }, 0x2004, {0x80, 0x01, 73, 73, 2, 0x01, 0x02, 0x03, 0x04}},
+        {"mon sel no xpt", [] { return pclPipSendMonSelCCR(5, 1); }, 0x2004, {0x80, 0x01, 5, 73, 1, 0xFF, 0xFF, 0xFF, 0xFF}},
+        {"mon sel R2", [] { return pclPipSendMonSel(74, 2); }, 0x2004, {0x80, 0x01, 74, 73, 2, 0xFF, 0xFF, 0xFF, 0xFF}},
+        {"mon sel rec 3",
+         [] {
+             dm_set_rec(dm_get_cur_dmdata(), 3);
+             int r = pclPipSendMonSel(0, 2);
+             dm_set_rec(dm_get_cur_dmdata(), 0);
+             return r;
+         },
+         0x2004, {0x80, 0x01, 73, 3, 2, 0x01, 0x02, 0x03, 0x04}},
         {"pattern", [] { return pclPipSendImmediatePattern(6); }, 0x2004, {0x80, 0x02, 6}},
         {"mon sel w/o", [] { return pclPipSendMonitorSelectWithoutSwMx(5); }, 0x2004, {0x80, 0x03, 5}},
         {"rec id 0", [] { return pclPipSendRecID(0); }, 0x2004, {0x80, 0x04, 73}},
@@ -286,6 +309,8 @@ TEST_F(Pcl, SendersLayOutTheirMessages)
         {"ccr learn", [] { return pclPipSendSwCcrLearn(1); }, 0x200A, {0x00, 0x01, 1}},
         {"flist", [] { return pclPipSendFListCtrl(0, 3); }, 0x200B, {0x80, 0x00, 73, 3}},
         {"fm def", [] { return pclPipSendFmDefNameReq(70); }, 0x200B, {0x00, 0x04, 70}},
+        {"file rec mem 0", [] { return pclPipSendFileRecMemReq(0); }, 0x200B, {0x00, 0x06, 73, 3}},
+        {"file rec mem 12", [] { return pclPipSendFileRecMemReq(12); }, 0x200B, {0x00, 0x06, 12, 1}},
         {"pfmc data", [] { return pclPipSendPfmcData(0x0102); }, 0x20FF, {0x80, 0x01, 1, 2}},
         {"pfmc end", [] { return pclPipSendPfmcEnd(); }, 0x20FF, {0x80, 0x02}},
     };
@@ -300,6 +325,7 @@ TEST_F(Pcl, SendersLayOutTheirMessages)
         EXPECT_EQ(pips[0].aid, r.aid) << r.what;
         EXPECT_EQ(pips[0].data, r.data) << r.what;
     }
+    dm_clr_all_tmpxpt(dm);
 }
 
 TEST_F(Pcl, RefusedSendsLeaveTheRememberedModes)

@@ -115,4 +115,32 @@ TEST_F(SysRates, FrameRateRoundingAndTexts)
     EXPECT_TRUE(zekSysVideoFormatIs24P());
 }
 
+// The system error line shows these texts word for word.
+TEST(SysServices, SystemErrorTexts)
+{
+    const struct {
+        int index;
+        const char *text;
+    } rows[] = {
+        {0, ""},
+        {1, "Panel: Connection refused. Connecting now..."},
+        {2, "Panel: Connection refused. Connecting done."},
+        {3, "Panel: Editor Keyboard is not connected."},
+        {4, "Signal Frequency was changed. Data was Initialized."},
+        {5, "Resume Data was mismatch. Setup/Init Data was Initialized."},
+        {6, "Resume Data was missmatch. Project/EDL Data was Initialized."},
+        {7, "Panel: Editor Port Assign is S-Tally."},
+        {8, "cannot alocate EDL memory."},
+        {9, "cannot restore EDL."},
+        {10, "cannot use EDL Backup/Undo/Redo."},
+        {11, "Internal Error"},
+        {12, ""},
+        {255, ""},
+        {-1, ""}, // 255 as a byte
+        {256 + 9, "cannot restore EDL."},
+    };
+    for (const auto &r : rows)
+        EXPECT_STREQ(zekSysErrGetErrStr(r.index), r.text) << r.index;
+}
+
 } // namespace
