@@ -251,23 +251,28 @@ uint32_t table_sample(const ForwardTables &t, int64_t ForwardTerms::*m, const ui
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define STILL_LINEAR_AVX2 1
 
-// Eight 10-bit samples (one per 32-bit lane) into 10 bytes, as two
-// pack_samples calls lay them out.
-__attribute__((target("avx2"))) inline void pack8_avx2(const __m256i &v, uint8_t *out)
+// Eight luma and eight chroma samples (one per 32-bit lane of each) into
+// 10 bytes each, as two pack_samples calls lay them out. Each store writes
+// 3 bytes beyond its 10: the caller's next block (or its copy of the last)
+// writes over them.
+__attribute__((target("avx2"))) inline void pack16_avx2(const __m256i &ys, const __m256i &cs, uint8_t *luma,
+                                                       uint8_t *chroma)
 {
-    const __m256i low32 = _mm256_set1_epi64x(0xFFFFFFFFll);
-    // s0 << 10 | s1 in each 64-bit lane, then s0 << 30 | s1 << 20 | s2 << 10 | s3
-    // in the low lane of each half.
-    const __m256i p = _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi64(v, 10), low32),
-                                      _mm256_srli_epi64(v, 32));
-    const __m256i q = _mm256_or_si256(_mm256_slli_epi64(p, 20), _mm256_srli_si256(p, 8));
-    const __m256i order = _mm256_setr_epi8(4, 3, 2, 1, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
-                                           -1, -1, -1, -1, -1, 4, 3, 2, 1, 0, -1, -1, -1, -1, -1, -1);
+    // 16-bit samples: Y0-3 C0-3 | Y4-7 C4-7; then s0 << 10 | s1 per pair and
+    // s0 << 30 | s1 << 20 | s2 << 10 | s3 in the low 40 bits of each 64-bit
+    // lane (Y0-3, C0-3, Y4-7, C4-7).
+    const __m256i v = _mm256_packus_epi32(ys, cs);
+    const __m256i p = _mm256_madd_epi16(v, _mm256_set1_epi32(0x00010400));
+    const __m256i q = _mm256_or_si256(_mm256_slli_epi64(p, 20), _mm256_srli_epi64(p, 32));
+    // Each half: its luma group's five bytes, big-endian, then its chroma group's.
+    const __m256i order = _mm256_setr_epi8(4, 3, 2, 1, 0, 12, 11, 10, 9, 8, -1, -1, -1, -1, -1, -1,
+                                           4, 3, 2, 1, 0, 12, 11, 10, 9, 8, -1, -1, -1, -1, -1, -1);
     const __m256i b = _mm256_shuffle_epi8(q, order);
-    const __m128i o = _mm_or_si128(_mm256_castsi256_si128(b), _mm256_extracti128_si256(b, 1));
-    _mm_storel_epi64((__m128i *)out, o);
-    const uint16_t tail = (uint16_t)_mm_extract_epi16(o, 4);
-    memcpy(out + 8, &tail, 2);
+    const __m128i lo = _mm256_castsi256_si128(b), hi = _mm256_extracti128_si256(b, 1);
+    _mm_storel_epi64((__m128i *)luma, lo);
+    _mm_storel_epi64((__m128i *)(luma + 5), hi);
+    _mm_storel_epi64((__m128i *)chroma, _mm_srli_si128(lo, 5));
+    _mm_storel_epi64((__m128i *)(chroma + 5), _mm_srli_si128(hi, 5));
 }
 
 // The lanes whose integer part the linear sums a (each within d) leave open.
@@ -278,8 +283,20 @@ __attribute__((target("avx2"))) inline int unsettled_avx2(const __m256i &a, cons
     return ~_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(lo, hi))) & 0xFF;
 }
 
+// Whether every lane of both sums is settled.
+__attribute__((target("avx2"))) inline bool all_settled_avx2(const __m256i &y, const __m256i &yd, const __m256i &c,
+                                                            const __m256i &cd)
+{
+    const __m256i ey = _mm256_cmpeq_epi32(_mm256_srai_epi32(_mm256_sub_epi32(y, yd), kLinearShift),
+                                          _mm256_srai_epi32(_mm256_add_epi32(y, yd), kLinearShift));
+    const __m256i ec = _mm256_cmpeq_epi32(_mm256_srai_epi32(_mm256_sub_epi32(c, cd), kLinearShift),
+                                          _mm256_srai_epi32(_mm256_add_epi32(c, cd), kLinearShift));
+    return _mm256_testc_si256(_mm256_and_si256(ey, ec), _mm256_set1_epi32(-1)) != 0;
+}
+
 // Runs of eight RGB pixels (blocks of them) into 10 luma and 10 chroma
-// bytes each. Reads 4 bytes beyond each run's 24.
+// bytes each. Reads 4 bytes beyond each run's 24 and writes 3 beyond each
+// block's 10 (see pack16_avx2).
 __attribute__((target("avx2"))) void blocks_avx2(const LinearRule &rule, const ForwardTables &t,
                                                  const uint8_t *src, int blocks, uint8_t *luma,
                                                  uint8_t *chroma)
@@ -323,6 +340,10 @@ __attribute__((target("avx2"))) void blocks_avx2(const LinearRule &rule, const F
             kc);
         __m256i ys = _mm256_and_si256(_mm256_srai_epi32(y, kLinearShift), mask10);
         __m256i cs = _mm256_and_si256(_mm256_srai_epi32(c, kLinearShift), mask10);
+        if (all_settled_avx2(y, yd, c, kd)) {
+            pack16_avx2(ys, cs, luma, chroma);
+            continue;
+        }
         if (int open = unsettled_avx2(y, yd)) {
             alignas(32) uint32_t s[8];
             _mm256_store_si256((__m256i *)s, ys);
@@ -340,8 +361,7 @@ __attribute__((target("avx2"))) void blocks_avx2(const LinearRule &rule, const F
                                         src + 3 * (i & ~1));
             cs = _mm256_load_si256((const __m256i *)s);
         }
-        pack8_avx2(ys, luma);
-        pack8_avx2(cs, chroma);
+        pack16_avx2(ys, cs, luma, chroma);
     }
 }
 
@@ -353,7 +373,8 @@ bool has_avx2()
 
 // Pixels 0..width-1 (width a multiple of 4): whole runs of eight straight
 // from the line, the last run or half run from a copy with room to read
-// beyond it.
+// and write beyond it, which also overwrites what the run before it wrote
+// beyond its own bytes.
 void row_linear(bool hd, const uint8_t *src, int width, uint8_t *luma, uint8_t *chroma)
 {
     const LinearRule &rule = linear_rule(hd);
@@ -362,7 +383,7 @@ void row_linear(bool hd, const uint8_t *src, int width, uint8_t *luma, uint8_t *
     blocks_avx2(rule, t, src, direct, luma, chroma);
     for (int x = direct * 8; x + 4 <= width; x += 8) {
         const int n = std::min(8, width - x) / 4 * 4;
-        uint8_t in[32] = {}, l[10], c[10];
+        uint8_t in[32] = {}, l[16], c[16];
         memcpy(in, src + 3 * (size_t)x, 3 * (size_t)n);
         blocks_avx2(rule, t, in, 1, l, c);
         const size_t out = (size_t)x / 4 * 5, bytes = (size_t)n / 4 * 5;
