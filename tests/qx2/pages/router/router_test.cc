@@ -378,6 +378,8 @@ TEST_F(Router, ChangeXptButtonsShowTheirStateInPictureAndTextColour)
         if (c.touch >= 0)
             touch_button(c.touch);
         tick();
+        // The look names the picture (a picture and its "_an" form may be
+        // drawn alike); the screen shows that picture and the name colour.
         RtrLook look = router_button_look(c.button);
         EXPECT_STREQ(look.picture, c.picture) << c.what;
         EXPECT_EQ(look.colour, c.colour) << c.what;
