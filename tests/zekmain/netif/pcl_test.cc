@@ -202,6 +202,19 @@ TEST_F(Pcl, InternalPipeCarriesKeyCodes)
     EXPECT_EQ(zekIntIfReceive(), 2);
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(keycode_dmmod_machine_count(), 2);
+    // Counts of 0 and 1 hold no AID: each is refused alone, and the key
+    // posted after them still runs.
+    for (const Bytes &bad : {Bytes{0x00, 0x00}, Bytes{0x00, 0x01, 0xAB}})
+        ASSERT_EQ(write(g_zek_intpip_fd[1], bad.data(), bad.size()), ssize_t(bad.size()));
+    ASSERT_EQ(pclIntPipSendKeyCode(0xF016), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(zekIntIfReceive(), 2);
+    EXPECT_EQ(zekIntIfReceive(), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("pclPipProcess: Miscalculation."), std::string::npos);
+    EXPECT_EQ(keycode_dmmod_machine_count(), 2);
+    EXPECT_EQ(zekIntIfReceive(), 0);
+    EXPECT_EQ(keycode_dmmod_machine_count(), 3);
+    EXPECT_EQ(keycode_dmmod_machine_last_key(), 0xF016);
     // CUT: the DM console makes the edit a cut and opens the CUT dialog.
     keycode_init_dlg();
     dm_set_efftype(dm_get_cur_dmdata(), DM_EFF_MIX);

@@ -1,13 +1,16 @@
 // Resume files: exact layouts, re-creation of files that do not fit, the
 // frame-rate check, the project resume file and the one-byte files.
 #include <cstdlib>
+#include <filesystem>
 #include <cstring>
 #include <string>
 
 #include "tests/support/support.h"
+#include "tests/zekmain/support/lm_kit.h"
 #include "tests/zekmain/support/settings_kit.h"
 #include "zekmain/flist_console/flist_data.h"
 #include "zekmain/file_utility/flo_if.h"
+#include "zekmain/list_operation/lo.h"
 #include "zekmain/resume/zek_resume.h"
 #include "zekmain/system/zek_sys_svc.h"
 
@@ -188,6 +191,55 @@ TEST_F(Resume, ProjectResumeFileThatCannotBeOpened)
     EXPECT_STREQ(file_get_cur_edl(), "");
     EXPECT_NE(g_zek_system_error & ZEK_SYSERR_PROJ_RESUME, 0u);
     EXPECT_EQ(zek_ProjResumeGetProj(), nullptr);
+}
+
+// A projects folder without a valid project: the internal EDL is made new
+// and the default project becomes the current one again.
+TEST_F(Resume, ProjectsFolderWithoutAProjectBringsTheDefaultBack)
+{
+    lm_kit::List list(64);
+    lo_intUseEdl(list.l);
+    DC_DATA cut{};
+    lm_kit::make_cut(&cut, 1);
+    ASSERT_EQ(lm_storeEdit(list.l, &cut, LM_EDITNO_LAST), 0);
+    ASSERT_EQ(lo_get_edt_cnt(), 1);
+    root.mkdirs("/data/PROJ");
+    root.write("/data/zekprojresume.dat", std::string("\x01\x00\x00\x00"
+                                                      "SHOW\0\0\0\0\0"
+                                                      "E1\0\0\0\0\0\0\0"
+                                                      "\0\0",
+                                                      24));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(zekProjResumeRestore(), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lo_get_edt_cnt(), 0);
+    EXPECT_TRUE(root.exists("/data/PROJ/DEFAULT/projinf"));
+    EXPECT_TRUE(root.exists("/data/PROJ/DEFAULT/DEFAULT/edlinf"));
+    EXPECT_EQ(root.read("/data/zekprojresume.dat"), std::string("\x01\x00\x00\x00"
+                                                               "DEFAULT\0\0"
+                                                               "DEFAULT\0\0"
+                                                               "\0\0",
+                                                               24));
+    EXPECT_STREQ(file_get_cur_proj(), "DEFAULT");
+    EXPECT_STREQ(file_get_cur_edl(), "DEFAULT");
+    lo_intUseEdl(nullptr);
+    file_set_cur_proj_edl("", "");
+}
+
+// The device file lists of the last run are emptied at start; their folders
+// stay.
+TEST_F(Resume, DeviceFileListFoldersAreEmptied)
+{
+    ASSERT_TRUE(root.wrap_tool("/bin/rm"));
+    root.write("/data/SYSTEM/VDCP_LIST/vdcp01.lst", "1");
+    root.write("/data/SYSTEM/VDCP_LIST/vdcp02.lst", "2");
+    root.write("/data/SYSTEM/FM_LIST/SUB/fm.lst", "3");
+    zekSysResumeRestore();
+    for (const char *folder : {"/data/SYSTEM/VDCP_LIST", "/data/SYSTEM/FM_LIST"}) {
+        EXPECT_TRUE(root.exists(folder)) << folder;
+        std::error_code ec;
+        EXPECT_TRUE(std::filesystem::is_empty(root.path() + folder, ec)) << folder;
+    }
 }
 
 TEST_F(Resume, OneByteFiles)
