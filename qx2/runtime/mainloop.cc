@@ -374,9 +374,8 @@ int ScreenShot()
     return 0;
 }
 
-int MainLoop_Event(const SDL_Event &ev, int *quit_seen)
+int MainLoop_Event(const SDL_Event &ev, int *quit_seen, uint32_t now)
 {
-    uint32_t now = SDL_GetTicks();
     switch (ev.type) {
     case SDL_KEYDOWN: {
         SDLKey k = ev.key.keysym.sym;
@@ -497,16 +496,23 @@ int MainLoop_StartupStep()
     return 0;
 }
 
-int MainLoop_Pass()
+uint32_t MainLoop_Elapsed(uint32_t tick, uint32_t before, uint32_t *wait)
 {
-    uint32_t tick = SDL_GetTicks();
-    uint32_t elapsed = tick >= TickBefore ? tick - TickBefore : 0;
+    uint32_t elapsed = tick >= before ? tick - before : 0;
+    *wait = 0;
     if (elapsed <= 9) {
-        SDL_Delay(10 - elapsed);
+        *wait = 10 - elapsed;
         elapsed = 10;
     }
-    if (elapsed > 5000)
-        elapsed = 5000;
+    return elapsed > 5000 ? 5000 : elapsed;
+}
+
+int MainLoop_Pass()
+{
+    uint32_t wait = 0;
+    uint32_t elapsed = MainLoop_Elapsed(SDL_GetTicks(), TickBefore, &wait);
+    if (wait)
+        SDL_Delay(wait);
     TickBefore = SDL_GetTicks();
     ReceiveCommand_Management();
     if (GL_TextLinkRenewed) {
@@ -522,7 +528,7 @@ int MainLoop_Pass()
     SDL_Event ev;
     if (SDL_PollEvent(&ev)) {
         TouchLayer_Apply(&ev);
-        MainLoop_Event(ev, &quit_seen);
+        MainLoop_Event(ev, &quit_seen, SDL_GetTicks());
     }
     else
         MBDown = 0;

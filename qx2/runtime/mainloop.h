@@ -37,8 +37,13 @@ int kvb549_recovery_check();
 int setupmenu_init();
 // One pass of the main loop; 1 when the quit event was seen.
 int MainLoop_Pass();
-// Turns one SDL event into messages (the loop's step 4).
-int MainLoop_Event(const SDL_Event &ev, int *quit_seen);
+// Turns one SDL event into messages (the loop's step 4); now is the SDL
+// tick the pass read for it.
+int MainLoop_Event(const SDL_Event &ev, int *quit_seen, uint32_t now);
+// The milliseconds the pass's tick message carries, 10 to 5000, from the
+// SDL tick and the previous pass's reading (a tick below it counts as 0);
+// *wait is what the pass sleeps first to make up 10 ms.
+uint32_t MainLoop_Elapsed(uint32_t tick, uint32_t before, uint32_t *wait);
 // The start-up sequence step for the current GL_MainCounter.
 int MainLoop_StartupStep();
 void FormatVersionTexts(const char *date, const char *time_text);
