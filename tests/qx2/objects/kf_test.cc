@@ -568,6 +568,98 @@ TEST_F(KeyFrameDraw, KeyFrameBeforeTheScaleHasNoStartMark)
     EXPECT_EQ(px(401, y1 + 31), 0xFFFFFFu); // key frame 2 has its mark
 }
 
+// Inside a loop (loop flag set, from the loop start key frame up to the
+// one before the loop end) the segments are drawn without red; at the loop
+// start stands the loop text: counter and count, or "inf" for a count of 0.
+TEST_F(KeyFrameDraw, LoopSegmentsAndLoopText)
+{
+    constexpr uint32_t kLoopText = 0x00DDD4;
+    assign({ME1});
+    struct Row {
+        int loop_count;
+        uint8_t loop_byte; // running state: bit 7 the loop flag, bits 0-6 the counter
+        int text_width;    // of the loop text in the synthetic font, 0 for none
+    } rows[] = {
+        {3, 0x81, 18},  // "1/3"
+        {12, 0x8B, 30}, // "11/12"
+        {0, 0x80, 15},  // "inf" ('i' 3 pixels, 'n' and 'f' 6)
+        {3, 0x01, 0},   // no loop flag: no loop
+    };
+    for (const Row &r : rows) {
+        KF_Init();
+        assign({ME1});
+        FullStatus f;
+        f.first = tc(0, 0, 10, 0); // 300: x 150
+        f.end = tc(0, 0, 20, 0);   // 600: x 650
+        f.keys = {{60, false}, {60, false}, {60, false}, {60, false}, {60, false}}; // x 150, 250, 350, 450, 550
+        f.loop_start = 2;
+        f.loop_end = 4;
+        f.loop_count = r.loop_count;
+        ASSERT_EQ(decode(KF_VAL_FULL, f.bytes()), 0);
+        ASSERT_EQ(decode(KF_VAL_RUNNING, kfframes::running(1, tc(0, 0, 0, 0), 1, 0x00, r.loop_byte)), 0);
+        ASSERT_EQ(KF_Create(&kf_tl, 0), 0);
+        int y = row_y(0);
+        bool loop = r.text_width > 0;
+        // The brightest line pair (j = 6) in the middle of each segment.
+        EXPECT_EQ(px(200, y + 15), 0x606060u) << r.loop_count;
+        EXPECT_EQ(px(200, y + 28), 0x606060u);
+        EXPECT_EQ(px(300, y + 15), loop ? 0x006060u : 0x606060u) << r.loop_count;
+        EXPECT_EQ(px(300, y + 28), loop ? 0x006060u : 0x606060u);
+        EXPECT_EQ(px(400, y + 15), loop ? 0x006060u : 0x606060u) << r.loop_count;
+        EXPECT_EQ(px(400, y + 28), loop ? 0x006060u : 0x606060u);
+        // The loop end key frame is outside the loop.
+        EXPECT_EQ(px(500, y + 15), 0x606060u);
+        // The loop text at (x + 3, y + 3) of the loop start key frame (x 250).
+        if (loop) {
+            EXPECT_EQ(px(253, y + 5), kLoopText) << r.loop_count;
+            EXPECT_EQ(px(253 + r.text_width - 1, y + 5), kLoopText) << r.loop_count;
+            EXPECT_NE(px(253 + r.text_width, y + 5), kLoopText) << r.loop_count;
+        } else {
+            EXPECT_NE(px(253, y + 5), kLoopText);
+        }
+        // No loop text at the other key frames.
+        EXPECT_NE(px(153, y + 5), kLoopText);
+        EXPECT_NE(px(353, y + 5), kLoopText);
+        KF_Create(nullptr, 0);
+    }
+}
+
+// Where several key frames fall on the same time, the first of them shows
+// how many they are at (x + 5, y + 33); a key frame alone shows no number.
+TEST_F(KeyFrameDraw, KeyFramesSharingATimeShowTheirNumber)
+{
+    assign({ME1});
+    FullStatus f;
+    f.first = tc(0, 0, 10, 0); // 300: x 150
+    f.end = tc(0, 0, 20, 0);   // 600: x 650
+    // Key frames 1 to 10 at 300 (x 150), 11 and 12 at 360 (x 250), 13 alone
+    // at 420 (x 350), 14 (the last) alone at 480 (x 450).
+    for (int k = 1; k <= 9; k++)
+        f.keys.push_back({0, false});
+    f.keys.push_back({60, false});
+    f.keys.push_back({0, false});
+    f.keys.push_back({60, false});
+    f.keys.push_back({60, false});
+    f.keys.push_back({60, false});
+    ASSERT_EQ(decode(KF_VAL_FULL, f.bytes()), 0);
+    ASSERT_EQ(KF_Create(&kf_tl, 0), 0);
+    int y = row_y(0);
+    struct Row {
+        int x, width; // of the number in the synthetic font, 0 for none
+    } rows[] = {{150, 12}, {250, 6}, {350, 0}, {450, 0}};
+    for (const Row &r : rows) {
+        if (r.width) {
+            EXPECT_EQ(px(r.x + 5, y + 34), 0xFFFFFFu) << r.x;
+            EXPECT_EQ(px(r.x + 5 + r.width - 1, y + 34), 0xFFFFFFu) << r.x;
+            EXPECT_NE(px(r.x + 5 + r.width, y + 34), 0xFFFFFFu) << r.x;
+        } else {
+            EXPECT_NE(px(r.x + 5, y + 34), 0xFFFFFFu) << r.x;
+        }
+        // The key frame's own mark stands under it in every case.
+        EXPECT_EQ(px(r.x + 1, y + 31), 0xFFFFFFu) << r.x;
+    }
+}
+
 TEST_F(KeyFrameDraw, ScaleStartsAtZeroWithoutFirstKeyFrameTimes)
 {
     assign({ME1});
