@@ -37,6 +37,20 @@ protected:
         std::snprintf(g_zek_data_dir, sizeof(g_zek_data_dir), "%s", "./");
     }
     std::string rsm() { return root.read("/data//zekresume.dat"); }
+    // The default project and its EDL were made in the data tree, are
+    // current and are named by the project resume file.
+    void expect_default_project()
+    {
+        EXPECT_TRUE(root.exists("/data/PROJ/DEFAULT/projinf"));
+        EXPECT_TRUE(root.exists("/data/PROJ/DEFAULT/DEFAULT/edlinf"));
+        EXPECT_EQ(root.read("/data/zekprojresume.dat"), std::string("\x01\x00\x00\x00"
+                                                                   "DEFAULT\0\0"
+                                                                   "DEFAULT\0\0"
+                                                                   "\0\0",
+                                                                   24));
+        EXPECT_STREQ(file_get_cur_proj(), "DEFAULT");
+        EXPECT_STREQ(file_get_cur_edl(), "DEFAULT");
+    }
     testsupport::TempRoot root;
 };
 
@@ -139,18 +153,7 @@ TEST_F(Resume, StoredRecordsAreRestoredAndWrittenThrough)
 TEST_F(Resume, ProjectResumeFile)
 {
     EXPECT_EQ(zekProjResumeRestore(), 0);
-    // The default project and EDL were made in the data tree.
-    EXPECT_TRUE(root.exists("/data/PROJ/DEFAULT/projinf"));
-    EXPECT_TRUE(root.exists("/data/PROJ/DEFAULT/DEFAULT/edlinf"));
-    std::string f = root.read("/data/zekprojresume.dat");
-    ASSERT_EQ(f.size(), 24u);
-    EXPECT_EQ(f, std::string("\x01\x00\x00\x00"
-                             "DEFAULT\0\0"
-                             "DEFAULT\0\0"
-                             "\0\0",
-                             24));
-    EXPECT_STREQ(file_get_cur_proj(), "DEFAULT");
-    EXPECT_STREQ(file_get_cur_edl(), "DEFAULT");
+    expect_default_project();
     EXPECT_EQ(zekProjIsResume("DEFAULT", "DEFAULT"), 1);
     zekProjResumeWrite("SHOW12345", nullptr);
     EXPECT_STREQ(zek_ProjResumeGetProj(), "SHOW1234");
@@ -213,15 +216,7 @@ TEST_F(Resume, ProjectsFolderWithoutAProjectBringsTheDefaultBack)
     EXPECT_EQ(zekProjResumeRestore(), 0);
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(lo_get_edt_cnt(), 0);
-    EXPECT_TRUE(root.exists("/data/PROJ/DEFAULT/projinf"));
-    EXPECT_TRUE(root.exists("/data/PROJ/DEFAULT/DEFAULT/edlinf"));
-    EXPECT_EQ(root.read("/data/zekprojresume.dat"), std::string("\x01\x00\x00\x00"
-                                                               "DEFAULT\0\0"
-                                                               "DEFAULT\0\0"
-                                                               "\0\0",
-                                                               24));
-    EXPECT_STREQ(file_get_cur_proj(), "DEFAULT");
-    EXPECT_STREQ(file_get_cur_edl(), "DEFAULT");
+    expect_default_project();
     lo_intUseEdl(nullptr);
     file_set_cur_proj_edl("", "");
 }
