@@ -1,7 +1,8 @@
 // The main loop's pass: the press filter (chattering time, the re-arm by a
 // pass without an event, the press that only ends the screen saver), the
-// elapsed time its tick message carries, the F10 screen shot and the data
-// recovery run at start-up.
+// wheel's direction, the drags taken from queued motion, the elapsed time
+// its tick message carries, the F10 screen shot and the data recovery run
+// at start-up.
 #include "qx2/runtime/mainloop.h"
 
 #include "qx2/draw/window.h"
@@ -31,13 +32,13 @@ namespace {
 
 struct LoopMsg {
     int msg;
-    intptr_t ax, bx, cx;
+    intptr_t ax, bx, cx, dx;
 };
 std::vector<LoopMsg> LoopGot;
 
-int loop_record(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t)
+int loop_record(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx)
 {
-    LoopGot.push_back({msg, ax, bx, cx});
+    LoopGot.push_back({msg, ax, bx, cx, dx});
     return 0;
 }
 const PageProcDef kLoopRecorder = {loop_record, nullptr};
@@ -193,6 +194,35 @@ TEST_F(MainLoop, PressDuringTheSaverOnlyEndsIt)
     EXPECT_EQ(loop_messages(MSG_TOUCHDOWN).size(), 1u);
 }
 
+// The wheel: button 4 sends wheel up and 5 wheel down, swapped by the
+// wheel direction setting; no object on the page takes the position, so no
+// touch follows; a held press holds the wheel back too.
+TEST_F(MainLoop, WheelDirection)
+{
+    int old_direction = GL_MouseWheelDirection;
+    struct Row {
+        int direction, button, msg;
+    } rows[] = {{0, 4, MSG_WHEELUP}, {0, 5, MSG_WHEELDOWN}, {1, 4, MSG_WHEELDOWN}, {1, 5, MSG_WHEELUP}};
+    for (const Row &r : rows) {
+        GL_MouseWheelDirection = r.direction;
+        MBDown = 0;
+        LoopGot.clear();
+        event(press_event(330, 340, r.button), 1000);
+        const int other = r.msg == MSG_WHEELUP ? MSG_WHEELDOWN : MSG_WHEELUP;
+        ASSERT_EQ(loop_messages(r.msg).size(), 1u) << r.direction << " " << r.button;
+        EXPECT_EQ(loop_messages(r.msg)[0].ax, 330);
+        EXPECT_EQ(loop_messages(r.msg)[0].bx, 340);
+        EXPECT_TRUE(loop_messages(other).empty());
+        EXPECT_TRUE(loop_messages(MSG_TOUCHDOWN).empty());
+    }
+    MBDown = 1;
+    LoopGot.clear();
+    event(press_event(330, 340, 4), 1000);
+    EXPECT_TRUE(loop_messages(MSG_WHEELUP).empty());
+    EXPECT_TRUE(loop_messages(MSG_WHEELDOWN).empty());
+    GL_MouseWheelDirection = old_direction;
+}
+
 // The tick message carries 10 to 5000 ms: a short pass is topped up to 10
 // ms, a clock below the previous reading counts as 0 (then 10), a long pass
 // reports at most 5000.
@@ -279,6 +309,33 @@ TEST_F(MainLoopPass, PassWithoutEventRearmsThePress)
     q.type = SDL_QUIT;
     push(q);
     EXPECT_EQ(pass(), 1);
+}
+
+// Queued pointer motion is taken into at most 9 drag messages a pass (the
+// buttons held in cx and dx); the rest waits for the next pass.
+TEST_F(MainLoopPass, MotionDrainsUpToNineDrags)
+{
+    for (int i = 0; i < 12; i++) {
+        SDL_Event m{};
+        m.type = SDL_MOUSEMOTION;
+        m.motion.x = static_cast<Uint16>(100 + i);
+        m.motion.y = 50;
+        m.motion.state = SDL_BUTTON(1) | SDL_BUTTON(3);
+        push(m);
+    }
+    pass();
+    std::vector<LoopMsg> drags = loop_messages(MSG_DRAG);
+    ASSERT_EQ(drags.size(), 9u);
+    for (int i = 0; i < 9; i++) {
+        EXPECT_EQ(drags[static_cast<size_t>(i)].ax, 100 + i);
+        EXPECT_EQ(drags[static_cast<size_t>(i)].cx, 1);
+        EXPECT_EQ(drags[static_cast<size_t>(i)].dx, 4);
+    }
+    pass();
+    drags = loop_messages(MSG_DRAG);
+    ASSERT_EQ(drags.size(), 3u);
+    EXPECT_EQ(drags[0].ax, 109);
+    EXPECT_EQ(drags[2].ax, 111);
 }
 
 class ScreenShotKey : public MainLoop {
