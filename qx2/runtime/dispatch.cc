@@ -80,16 +80,11 @@ int topmenu_handler(const char *name)
         Log_Output(5, LOGMOD_PAGES, OmoteFlag ? "Create Omote Page: %Xh" : "Create Ura Page: %Xh", GL_CreatePage);
         return 1;
     }
-    // Every change of top menu writes "set TopMenu#" and reads the item
-    // again; the panel answers with the top menu it was told. For a page
-    // the top-menu memory does not keep (an editor reached from another
-    // top menu) that answer names the menu the page is already in: it is
-    // no key press, and jumping to that menu's last page would close the
-    // page just opened.
-    const TopMenuRow *shown = IsUserPages(GL_NowPage) ? nullptr : TopMenu_ForPage(GL_NowPage);
+    // The panel's answers to the top menus a page change wrote never get
+    // here (the receive step takes them out): every name is a key press.
     for (int i = 0; TopMenu[i].name; i++)
         if (!std::strcmp(TopMenu[i].name, name)) {
-            if (TopMenu[i].last != GL_NowPage && &TopMenu[i] != shown)
+            if (TopMenu[i].last != GL_NowPage)
                 GL_CreatePage = TopMenu[i].last;
             break;
         }

@@ -664,4 +664,11 @@ int SelfDiag_Refresh_All()
     SendMessage(0x10000021, 0, 0, 0, 0);
     return 0;
 }
-int ServicePage_IsHidden(uint32_t) { return 0; }
+// The service pages behind the page jump window's knock: All Page Display
+// and its sub-page 1. Kept out of the histories, the top-menu memory and
+// the favourites, so that only the knock opens them. (The first knock
+// number, 4172, is the effects processor's Metal page, an operator's page.)
+int ServicePage_IsHidden(uint32_t id)
+{
+    return id == PAGE_ALL_PAGE_DISPLAY || id == (PAGE_ALL_PAGE_DISPLAY | 1) ? 1 : 0;
+}

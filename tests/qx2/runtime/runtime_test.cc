@@ -1,5 +1,9 @@
 // Page switching, message dispatch, modal panes, system configuration,
 // system-state notifications, status handlers and command sets.
+#include "qx2/draw/scrollbar.h"
+#include "qx2/draw/window.h"
+#include "qx2/framemem/file.h"
+#include "qx2/objects/kf.h"
 #include "qx2/objects/objects.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/info.h"
@@ -19,12 +23,33 @@
 
 #include <cstring>
 #include <string>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
-// Records the local messages the dispatcher delivers to a page procedure.
+// Records the messages the dispatcher delivers to a page procedure:
+// {msg, ax}.
 std::vector<std::vector<intptr_t>> Seen;
+
+int record_proc(int msg, intptr_t ax, intptr_t, intptr_t, intptr_t)
+{
+    Seen.push_back({msg, ax});
+    return 0;
+}
+const PageProcDef kRecorder = {record_proc, nullptr};
+// A page whose procedure slots (one or two) hold one procedure, the
+// recorder or a handler that changes the page.
+PageTable RecordPage{};
+
+int seen(int msg)
+{
+    int n = 0;
+    for (const auto &m : Seen)
+        n += m[0] == msg;
+    return n;
+}
 
 class Runtime : public ::testing::Test {
 protected:
@@ -33,8 +58,48 @@ protected:
         menu_kit::reset_runtime();
         Seen.clear();
     }
-    void TearDown() override { menu_kit::reset_runtime(); }
+    void TearDown() override
+    {
+        PC_Create(nullptr, 0);
+        if (Page == &RecordPage)
+            Page = nullptr;
+        menu_kit::reset_runtime();
+        for (int *fd : {&text_peer, &bin_peer})
+            if (*fd >= 0)
+                close(*fd);
+    }
     static void notify(const char *line) { menu_kit::notify(line); }
+    // Puts the recorder page on screen, its procedure in `slots` slots.
+    static void show_recorder(const PageProcDef *def = &kRecorder, int slots = 1)
+    {
+        RecordPage = {};
+        for (int i = 0; i < slots; i++)
+            RecordPage.slots[i] = {OBJ_PC, def, 0};
+        Page = &RecordPage;
+        PC_Create(def, 0);
+    }
+    // The two links as socket pairs: what is written to the peers is there
+    // for the next receive step.
+    void make_links()
+    {
+        int t[2], b[2];
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, t), 0);
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, b), 0);
+        Net_Reset();
+        SockFD1 = t[0];
+        SockFD2 = b[0];
+        text_peer = t[1];
+        bin_peer = b[1];
+    }
+    void daemon_sends(const std::string &bytes)
+    {
+        ASSERT_EQ(write(text_peer, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+    void daemon_sends_frame(const std::vector<uint8_t> &bytes)
+    {
+        ASSERT_EQ(write(bin_peer, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+    int text_peer = -1, bin_peer = -1;
     menu_kit::Screen scr;
 };
 
@@ -80,6 +145,154 @@ TEST_F(Runtime, HistoryKeepsUserPagesOnce)
     EXPECT_EQ(IsUserPages(0x99000000), 0);
     EXPECT_EQ(IsUserPages(0x99910009), 0);
     EXPECT_EQ(IsUserPages(0x99910005), 1);
+}
+
+// The pages kept out of the histories and the top-menu memory, and their
+// neighbours that are kept.
+TEST_F(Runtime, UserPages)
+{
+    struct Row {
+        uint32_t page;
+        int user;
+    } rows[] = {
+        {0x54310099, 0}, {0x55550000, 0}, {0x71420002, 0}, {0x71420003, 0}, {0x71440002, 0}, {0x73160010, 0},
+        {0x77770000, 0}, {0x88880000, 0}, {0x99000000, 0}, {0x99940000, 0}, {0x99980000, 0}, {0x99990000, 0},
+        {0x99995555, 0},
+        // Page 9991 of variant 00: sub-pages 0 to 4 and 9.
+        {0x99910000, 0}, {0x99910004, 0}, {0x99910009, 0}, {0x99910005, 1}, {0x99911000, 1},
+        {0x99960000, 0}, {0x99960005, 0}, {0x99960006, 1},
+        // The service pages behind the page jump window's knock; the Metal
+        // page of the effects processor shares the first knock number.
+        {0x41780000, 0}, {0x41780001, 0}, {0x41780002, 1}, {0x41720000, 1}, {0x41710000, 1},
+        {0x54310000, 1}, {0x71440001, 1}, {0x110000, 1},
+    };
+    for (const Row &r : rows)
+        EXPECT_EQ(IsUserPages(r.page), r.user) << std::hex << r.page;
+}
+
+// A step back from a service page returns to the page at the current entry
+// of the history, which the service page never entered.
+TEST_F(Runtime, HistoryBackFromAServicePage)
+{
+    top_menu_memory_kit::Memory keep;
+    ASSERT_EQ(CreatePage(0x110000), 0);
+    ASSERT_EQ(CreatePage(0x54320000), 0);
+    ASSERT_EQ(Omote_History_NowPtr, 1);
+    GL_NowPage = 0x41780000;
+    EXPECT_EQ(GetHistoryBack(1), 0x54320000u);
+    ASSERT_EQ(HistoryBack(1), 0);
+    EXPECT_EQ(GL_CreatePage, 0x54320000u);
+    EXPECT_EQ(Omote_History_NowPtr, 1);
+    GL_CreatePage = 0;
+}
+
+// Page ids of user pages that open one after another, each as asked for.
+std::vector<uint32_t> user_pages(size_t n)
+{
+    std::vector<uint32_t> out;
+    for (const PageTable *p = PageTableRows; p->id != 0xFFFFFFFFu && out.size() < n; p++) {
+        if ((p->id >> 24) != 0x11 || (p->id & 0xFF00) || !IsUserPages(p->id))
+            continue;
+        if (CreatePage(p->id) == 0 && GL_NowPage == p->id)
+            out.push_back(p->id);
+    }
+    return out;
+}
+
+// The history keeps the last 50 user pages: the 51st drops the oldest; a
+// page opened after steps back drops the entries ahead; a step back from a
+// page outside the history returns to the page at the current entry.
+TEST_F(Runtime, HistoryOfFiftyPages)
+{
+    top_menu_memory_kit::Memory keep;
+    const std::vector<uint32_t> pages = user_pages(52);
+    ASSERT_EQ(pages.size(), 52u);
+    Page_Reset();
+    for (size_t i = 0; i < 51; i++)
+        ASSERT_EQ(CreatePage(pages[i]), 0);
+    EXPECT_EQ(Omote_History_NowPtr, 49);
+    EXPECT_EQ(Omote_History_MaxPtr, 49);
+    EXPECT_EQ(Omote_History[0], pages[1]);
+    EXPECT_EQ(Omote_History[49], pages[50]);
+    // Two steps back, then a new page: the two entries ahead are gone.
+    ASSERT_EQ(HistoryBack(1), 0);
+    ASSERT_EQ(CreatePage(GL_CreatePage), 0);
+    ASSERT_EQ(HistoryBack(1), 0);
+    EXPECT_EQ(GL_CreatePage, pages[48]);
+    ASSERT_EQ(CreatePage(GL_CreatePage), 0);
+    EXPECT_EQ(Omote_History_NowPtr, 47);
+    EXPECT_EQ(GetHistoryFwd(1), pages[49]);
+    ASSERT_EQ(CreatePage(pages[51]), 0);
+    EXPECT_EQ(Omote_History_NowPtr, 48);
+    EXPECT_EQ(Omote_History_MaxPtr, 48);
+    EXPECT_EQ(Omote_History[48], pages[51]);
+    EXPECT_EQ(IsLastHistory(1), 1);
+    EXPECT_EQ(HistoryFwd(1), -1);
+    // The error page is not in the history: back gives the last user page
+    // and the index stays.
+    GL_CreatePage = 0;
+    ASSERT_EQ(CreatePage(0x99000000), 0);
+    EXPECT_EQ(GetHistoryBack(1), pages[51]);
+    ASSERT_EQ(HistoryBack(1), 0);
+    EXPECT_EQ(GL_CreatePage, pages[51]);
+    EXPECT_EQ(Omote_History_NowPtr, 48);
+    GL_CreatePage = 0;
+}
+
+// Page changes that CreatePage makes before the search: the new frame
+// memory's page for a page of the old one, and the entry page of the older
+// External HDD pages (any sub-page) on a switcher without them.
+TEST_F(Runtime, CreatePageRedirects)
+{
+    struct Row {
+        const char *name;
+        void (*set)();
+        uint32_t asked, opened;
+    } rows[] = {
+        {"old frame memory page in the new mode", [] { SYS_FmemV6 = 1; }, 0x21110000, 0x25110000},
+        {"External HDD .99 on switcher type 1", [] { SYS_RefSwrType = 1; }, 0x21610099, 0x21600000},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        menu_kit::reset_runtime();
+        r.set();
+        EXPECT_EQ(CreatePage(r.asked), 0);
+        EXPECT_EQ(GL_NowPage, r.opened) << std::hex << GL_NowPage;
+        SYS_RefSwrType = 0;
+    }
+}
+
+// While a background transfer runs, a page it does not allow is shown as
+// its group's transfer-in-progress page.
+TEST_F(Runtime, TransferInProgressPageStandsForItsGroup)
+{
+    BkgdFileTransfer_Set(0, 1);
+    ASSERT_EQ(BkgdFileTransfer_Check(0x21110000), 0);
+    const PageTable *row = SearchPageTable(0x21110000);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->id, 0x21100000u);
+    BkgdFileTransfer_Set(0, 0);
+    row = SearchPageTable(0x21110000);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->id, 0x21110000u);
+}
+
+// The main loop leaves a page request alone while a pane is open and
+// carries it out in the pass after the pane has closed.
+TEST_F(Runtime, RequestWaitsForThePaneToClose)
+{
+    const int saved_interval = GL_ScreenSaverInterval;
+    GL_ScreenSaverInterval = 0;
+    int pane = PaneMessage_Create("Info", 0, "Wait");
+    GL_CreatePage = 0x110000;
+    MainLoop_Pass();
+    EXPECT_EQ(GL_NowPage, 0u);
+    EXPECT_EQ(GL_CreatePage, 0x110000u);
+    Pane_Quit(pane);
+    MainLoop_Pass();
+    EXPECT_EQ(GL_NowPage, 0x110000u);
+    EXPECT_EQ(GL_CreatePage, 0u);
+    GL_ScreenSaverInterval = saved_interval;
 }
 
 TEST_F(Runtime, KnobOwnerNotStoredOnFixedPages)
@@ -132,28 +345,62 @@ TEST_F(Runtime, TopMenuAndPageNotifications)
 }
 
 // The Menu Macro Edit page belongs to the File menu but is opened from the
-// Macro menu and kept in no top-menu memory: the panel's answer naming the
-// File menu, which the page's own "set TopMenu#File" asked for, leaves it
-// open; another top menu's key still jumps.
+// Macro menu and kept in no top-menu memory. The panel's answer naming the
+// File menu, which the page's own "set TopMenu#File" asked for, is taken
+// out by the receive step and leaves the page open; the panel's File key
+// pressed on that page goes to the File menu's last page, the Macro key
+// back to the Macro page.
 TEST_F(Runtime, TopMenuAnswerKeepsAPageOutsideTheMemory)
 {
     top_menu_memory_kit::Memory keep;
+    make_links();
     ASSERT_EQ(CreatePage(0x54320000), 0);
+    ASSERT_TRUE(Page_TopMenuAnswer("Macro"));
     GL_MenuMacro_Edit = 1;
     ASSERT_EQ(CreatePage(0x71440102), 0);
     EXPECT_EQ(GL_NowPage, 0x71440002u);
     EXPECT_STREQ(NowTopMenu, "File");
+    const TopMenuRow *file = TopMenu_ForPage(0x71110000);
+    ASSERT_NE(file, nullptr);
+    ASSERT_NE(file->last, GL_NowPage);
     GL_CreatePage = 0;
-    notify("TopMenu#File");
+    daemon_sends("TopMenu#File\n");
+    ReceiveCommand_Management();
     EXPECT_EQ(GL_CreatePage, 0u);
+    daemon_sends("TopMenu#File\n");
+    ReceiveCommand_Management();
+    EXPECT_EQ(GL_CreatePage, file->last);
+    GL_CreatePage = 0;
     notify("TopMenu#Macro");
     EXPECT_EQ(GL_CreatePage, 0x54320000u);
     // On a page the memory keeps, the menu's own answer is no jump either,
-    // and a key of that menu on another of its pages goes back to it.
+    // and a key of that menu on the page it remembers asks for nothing.
     GL_CreatePage = 0;
     ASSERT_EQ(CreatePage(0x54330000), 0);
+    daemon_sends("TopMenu#Macro\n");
+    ReceiveCommand_Management();
+    EXPECT_EQ(GL_CreatePage, 0u);
     notify("TopMenu#Macro");
     EXPECT_EQ(GL_CreatePage, 0u);
+    GL_MenuMacro_Edit = 0;
+}
+
+// A page the top-menu memory does not keep, opened from its own menu: the
+// panel's key of that menu still goes to the menu's last page (the page
+// jump window's top-menu keys come the same way).
+TEST_F(Runtime, TopMenuKeyOfTheMenuShownLeavesAnEditor)
+{
+    top_menu_memory_kit::Memory keep;
+    ASSERT_EQ(CreatePage(0x71110000), 0);
+    GL_MenuMacro_Edit = 1;
+    ASSERT_EQ(CreatePage(0x71440002), 0);
+    ASSERT_EQ(GL_NowPage, 0x71440002u);
+    GL_CreatePage = 0;
+    notify("TopMenu#File");
+    EXPECT_EQ(GL_CreatePage, 0x71110000u);
+    GL_CreatePage = 0;
+    SendDummyTally("TopMenu#File");
+    EXPECT_EQ(GL_CreatePage, 0x71110000u);
     GL_MenuMacro_Edit = 0;
 }
 
@@ -190,8 +437,20 @@ TEST_F(Runtime, TopMenuAnswersAwaitedInOrder)
 
 TEST_F(Runtime, VqeReferenceChangeOnce)
 {
+    show_recorder();
     notify("Info@VQE@RefCH#10");
     EXPECT_EQ(SYS_VQEReference, 0x10);
+    ASSERT_EQ(seen(LMSG_VQEREFCHANGE), 1);
+    for (const auto &m : Seen) {
+        if (m[0] == LMSG_VQEREFCHANGE) {
+            EXPECT_EQ(m[1], 0x10);
+        }
+    }
+    // The same value again changes nothing and tells the page nothing.
+    Seen.clear();
+    notify("Info@VQE@RefCH#10");
+    EXPECT_EQ(seen(LMSG_VQEREFCHANGE), 0);
+    EXPECT_EQ(seen(MSG_COMMAND), 0); // the handler ends the dispatch
     EXPECT_EQ(getVqeReferenceModel(), 1); // model code 0 of the second processor
     GL_VqeModel[1] = 3;
     EXPECT_EQ(getVqeReferenceModel(), 16);
@@ -220,6 +479,75 @@ TEST_F(Runtime, MasksKeepObjectsFromTouches)
     GL_CreatePage = 0;
 }
 
+// While a window is open a tick reaches no page object (the window masks
+// ticks in every kind) and, through the first mask, no scroll bar; a local
+// message still reaches the page. Closing the window gives both back.
+TEST_F(Runtime, WindowKeepsTicksFromPageAndScrollBars)
+{
+    show_recorder();
+    ASSERT_EQ(CreateWindow(4, "Password", 2, "Password Incorrect.", nullptr, 0), 0);
+    ASSERT_NE(GetWindow(), 0);
+    CreateScrollBar(0, 700, 100, 300);
+    ASSERT_EQ(SB[0].tr_redraw, 1);
+    Seen.clear();
+    SendMessage(MSG_TICK, 10, 0, 0, 0);
+    EXPECT_EQ(seen(MSG_TICK), 0);
+    EXPECT_EQ(SB[0].tr_redraw, 1); // the bar was not drawn
+    SendMessage(LMSG_LISTSEL, 1, 0, 0, 0);
+    EXPECT_EQ(seen(LMSG_LISTSEL), 1);
+    CloseWindow();
+    SendMessage(MSG_TICK, 10, 0, 0, 0);
+    EXPECT_EQ(seen(MSG_TICK), 1);
+    EXPECT_EQ(SB[0].tr_redraw, 0);
+    CloseScrollBarAll();
+}
+
+// A handler that switches the page directly ends the walk of the slots:
+// the rest of the old page's slots would reach the new page's objects.
+int switch_to_home(int msg, intptr_t, intptr_t, intptr_t, intptr_t)
+{
+    if (msg == MSG_TOUCHDOWN && Page == &RecordPage)
+        CreatePage(0x110000);
+    return 0;
+}
+const PageProcDef kSwitcher = {switch_to_home, nullptr};
+
+TEST_F(Runtime, DirectPageChangeEndsTheDispatch)
+{
+    top_menu_memory_kit::Memory keep;
+    show_recorder(&kSwitcher, 2);
+    GL_CreatePage = 0;
+    // The touch on the Top Menu List's RTR button: the list, had the second
+    // slot handed it the touch, would ask for the Router menu.
+    SendMessage(MSG_TOUCHDOWN, 200, 370, 1, 0);
+    EXPECT_EQ(GL_NowPage, 0x110000u);
+    EXPECT_EQ(GL_CreatePage, 0u);
+    // The same touch given to the Top Menu List asks for it.
+    SendMessage(MSG_TOUCHDOWN, 200, 370, 1, 0);
+    EXPECT_NE(GL_CreatePage, 0u);
+    GL_CreatePage = 0;
+}
+
+// The receive step hands key-frame data (command 0x84) to the key-frame
+// path; a frame of another command with the same value and data is taken
+// from the link and dropped.
+TEST_F(Runtime, ReceiveStepDropsFramesOtherThanKeyFrameData)
+{
+    make_links();
+    ASSERT_EQ(KF_GetRefRegion(), -1);
+    // A selection frame: count, command, value 0x200AA, reference region
+    // and six bytes of selection bits, end mark.
+    auto selection = [](uint8_t command, uint8_t ref) {
+        return std::vector<uint8_t>{0x0E, 0x00, command, 0xAA, 0x00, 0x02, 0x00, ref, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
+    };
+    std::vector<uint8_t> both = selection(0x84, 5);
+    for (uint8_t b : selection(0x83, 0x10))
+        both.push_back(b);
+    daemon_sends_frame(both);
+    ReceiveCommand_Management();
+    EXPECT_EQ(KF_GetRefRegion(), 5);
+    EXPECT_EQ(Net_ReceiveBinCommand(), nullptr); // both were taken
+}
 
 TEST_F(Runtime, PaneIdsAndOutcome)
 {
