@@ -1,8 +1,11 @@
 // Links to the daemon: queues, pacing, wait lines, line and frame cutting,
 // the recovery from lines and frames too long to use, bursts of lines and
-// lines split across reads, and making the binary link again.
+// lines split across reads, making the binary link again, and the start-up
+// command sets sent again when the text link is made again.
 #include "qx2/runtime/dispatch.h"
+#include "qx2/runtime/mainloop.h"
 #include "qx2/runtime/net.h"
+#include "qx2/runtime/info.h"
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/text.h"
 #include "tests/qx2/support/menu_kit.h"
@@ -445,6 +448,70 @@ TEST_F(Net, BinaryLinkMadeWhenDaemonListensAgain)
     close(link);
     close(listener);
     unsetenv("PANEL_PORT_OFFSET");
+}
+
+// A daemon started again knows none of the subscriptions: once the text link
+// is made again, the main loop sends the start-up command sets 0, 1 and 2
+// again, each once.
+class NetRenewal : public Net {
+protected:
+    void SetUp() override
+    {
+        Net::SetUp();
+        saved_interval = GL_ScreenSaverInterval;
+        GL_ScreenSaverInterval = 0; // the saver stays out of these passes
+        GL_TextLinkRenewed = 0;
+    }
+    void TearDown() override
+    {
+        GL_ScreenSaverInterval = saved_interval;
+        GL_TextLinkRenewed = 0;
+        Net::TearDown();
+    }
+    int saved_interval = 0;
+    menu_kit::Screen screen;
+};
+
+size_t occurrences(const std::string &text, const std::string &line)
+{
+    size_t n = 0;
+    for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+        n++;
+    return n;
+}
+
+TEST_F(NetRenewal, LinkMadeAgainSendsTheStartUpSetsOnce)
+{
+    daemon.drop_text();
+    ASSERT_TRUE(readable(SockFD1, 15000));
+    EXPECT_EQ(Net_ReceiveCommand(), nullptr);
+    ASSERT_EQ(SockFD1, 0);
+    // Passes while the daemon is away make nothing and send nothing.
+    MainLoop_Pass();
+    EXPECT_EQ(SockFD1, 0);
+    EXPECT_EQ(Net_QueuedLines(), 0);
+    daemon.listen_text();
+    MainLoop_Pass();
+    ASSERT_GT(SockFD1, 0);
+    daemon.accept_text();
+    EXPECT_EQ(GL_TextLinkRenewed, 0);
+    EXPECT_TRUE(wait_until(
+        [] {
+            MainLoop_Pass();
+            return Net_QueuedLines() == 0;
+        },
+        15000));
+    // More passes send nothing again; a last line marks the end.
+    MainLoop_Pass();
+    Net_SendCommand("add Renewal@End");
+    MainLoop_Pass();
+    std::string got;
+    ASSERT_TRUE(recv_until(
+        daemon.text(), got, [](const std::string &s) { return s.find("add Renewal@End\n") != std::string::npos; },
+        15000));
+    EXPECT_EQ(occurrences(got, "put Info@Status Report#true\n"), 1u);         // set 0
+    EXPECT_EQ(occurrences(got, "put Info@Menu Macro@Report#true\n"), 1u);     // set 1
+    EXPECT_EQ(occurrences(got, "add Info@Operation Setup Data@Auto Load\n"), 1u); // set 2
 }
 
 } // namespace

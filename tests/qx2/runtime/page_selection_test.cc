@@ -158,6 +158,7 @@ const Case kCases[] = {
     {"4211 links 1111 with middle link", [] { combine(0, 1, 1, 1, 1); SYS_CombineCh[2] = 1; }, 0x42110000,
      0x42110700},
     {"4211 links 1010", [] { combine(0, 1, 0, 1, 0); }, 0x42110000, 0x42110100},
+    {"4211 links 1011", [] { combine(0, 1, 0, 1, 1); }, 0x42110000, 0x42110100},
     {"4211 links as other numbers", [] { combine(0, 2, 3, 0, 0); }, 0x42110000, 0x42110100},
     {"4211 links 0111 as other numbers", [] { combine(0, 0, 7, 7, 7); }, 0x42110000, 0x42110400},
     {"4211 links of Ch5-Ch8 ignored", [] { combine(4, 0, 1, 1, 0); }, 0x42110000, 0x42110100},
