@@ -11,7 +11,9 @@
 // [register][name 8][attribute][value]; a duration as [0x1000][6][region]
 // [duration]. A delete spares locked registers. The macro attachments are
 // entries of [id][value 1][value 2][used][timing]; the All Clear write of
-// group 17 empties them and reports each (command 2) with its used byte 0.
+// group 17 empties them and reports each (command 2) with its used byte 0;
+// a read of command 1 (the attachment list) is answered with every
+// attachment held, each as its command 2.
 // The key-frame items of the timeline group are left to the other answers.
 #include "tests/procsim/plays.h"
 #include "tests/procsim/plays_panel_data.h"
@@ -258,6 +260,15 @@ bool effect_answer(Sim &sim, const Bytes &f)
                 out.push_back(attach_msg(a));
             }
         s.attach.clear();
+    } else if (group == AID_MACRO && f.size() == 8 && f[6] == 0x00 && f[7] == 0x01) {
+        // The attachment list.
+        {
+            std::lock_guard<std::mutex> lock(Mu);
+            for (const Attach &a : state(sim).attach)
+                out.push_back(attach_msg(a));
+        }
+        send_all(sim, out);
+        return true;
     } else {
         return false;
     }

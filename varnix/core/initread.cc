@@ -50,11 +50,15 @@ InitReadWalker InitReadWalker_vqe[4];
 
 namespace {
 
-// The panel's report timer.
-time_t timep = 0;
+// The panel's report timer: the time noted (milliseconds of the monotonic
+// clock) and whether it runs.
+long timep = 0;
 int time_val = 0;
 // The waiting step whose request has gone out (-1 none).
 int pnl_sent_step = -1;
+// An assignment step found no connection record for this panel: its
+// flags were reset and its read is asked again once the record is there.
+bool pnl_assign_unconfigured = false;
 int ktr_sent_step[2] = {-1, -1};
 int vqe_sent_step[4] = {-1, -1, -1, -1};
 time_t vqe_wait_since[4];
@@ -70,6 +74,14 @@ void walker_reset(InitReadWalker *w)
     memset(&w->ccp, 0, sizeof w->ccp);
     gInitReadLoop = 0;
     gInitReadLoopSub = 0;
+}
+
+// The panel walker's answer flags 1 to 14 and its walk state.
+void pnl_walker_flags(int value)
+{
+    for (int i = 1; i <= 14; i++)
+        PnlInitReadInfo[i] = value;
+    walker_reset(&InitReadWalker_pnl);
 }
 
 // A fresh command record of the initial read with a zeroed row.
@@ -103,15 +115,22 @@ void budget_after_walk()
 
 void timer_stop() { time_val = 0; }
 
+long monotonic_ms()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
 // A waiting pass of the panel: the report every 15 seconds.
 int panel_wait(bool with_timer)
 {
     if (with_timer) {
-        time_t now = time(nullptr);
+        long now = monotonic_ms();
         if (!time_val) {
             time_val = 1;
             timep = now;
-        } else if (now - timep > INITREAD_WAIT_SECONDS) {
+        } else if (now - timep > panel_scaled_ms(INITREAD_WAIT_SECONDS * 1000L)) {
             initread_statusreport(statusmode);
             timep = now;
         }
@@ -157,8 +176,19 @@ int check_assign(const int *flags, int n, int missing_mode, const char *what)
         else
             Log_Output(3, LOGMOD_CHECK_PNLINITREADTLY,
                        "check_pnlinitreadtly: EXIT with error, cip->conn_id == 0.(System Config: %s)", what);
-        pnl_initreadinfo_init(-1);
+        // The walker's flags go back to "not asked", but the step keeps its
+        // report timer and its read stays sent: the report goes out every
+        // 15 seconds, and nothing is asked again while the record is
+        // missing.
+        pnl_walker_flags(-1);
+        pnl_assign_unconfigured = true;
         statusmode = 6;
+        return panel_wait(true);
+    }
+    if (pnl_assign_unconfigured) {
+        // The record has come: the step asks for the assignment once more.
+        pnl_assign_unconfigured = false;
+        pnl_sent_step = -1;
         return panel_wait(true);
     }
     bool all = true, zero = false;
@@ -367,10 +397,9 @@ int pnl_initreadinfo_init(int value)
 {
     if (value < 0)
         timer_stop();
-    for (int i = 1; i <= 14; i++)
-        PnlInitReadInfo[i] = value;
-    walker_reset(&InitReadWalker_pnl);
+    pnl_walker_flags(value);
     pnl_sent_step = -1;
+    pnl_assign_unconfigured = false;
     return 0;
 }
 
@@ -490,7 +519,8 @@ int initial_read(const char *path, int count, int delay)
         return 0;
     }
     if (pid == 0) {
-        printf("initial_read: child of [%d], tool [%s] (loadfeed), file [%s], interval [%s], count [%s].\n",
+        printf("initial_read: child of [%d], tool [%s] (loadfeed), file [%s], initialreadcmdintvl [%s], "
+               "count [%s].\n",
                static_cast<int>(getppid()), LOADFEED_PATH, path, interval, cnt);
         fflush(stdout);
         if (delay > 0)
@@ -757,6 +787,11 @@ bool read_vqe_reference_channel(ClientCmdData_t &r, int c, bool first)
 bool read_processor_status(ClientCmdData_t &r, int c, bool first)
 {
     printf("gInitReadCount_pnl = %d.: Processor Status.\n", c);
+    if (sysconf_count() == 0) {
+        // The panel has reported no system configuration at all.
+        printf("pnl_init_read: cannot get system config info.\n");
+        return false;
+    }
     const ConnInfo *ci = sys_search_my_connection();
     if (ci == nullptr) {
         printf("pnl_init_read: cannot get my connection info.\n");
@@ -800,11 +835,13 @@ bool refresh_timeline(ClientCmdData_t &r, int c, bool first)
     return false;
 }
 
-bool read_setup_item_0011(ClientCmdData_t &r, int c, bool first)
+// The macro attachment list: the panel answers with every attachment it
+// holds (command 2 of the macro group).
+bool read_macro_attachments(ClientCmdData_t &r, int c, bool first)
 {
     r.pid = 4;
-    r.aid = PNL_GRP_SETUP;
-    ZeroRow.cmd1 = 0x0011;
+    r.aid = PNL_GRP_MACROOPE;
+    ZeroRow.cmd1 = 0x0001;
     send_item(&r, pnl_enc_byte_std);
     return false;
 }
@@ -847,7 +884,7 @@ constexpr PnlReadStep PnlReadSteps[] = {
     {27, read_processor_status},
     {28, report_timeline_status},
     {29, refresh_timeline},
-    {30, read_setup_item_0011},
+    {30, read_macro_attachments},
     {31, read_self_diagnosis},
     {32, start_tree_walk},
 };

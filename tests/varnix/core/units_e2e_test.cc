@@ -105,8 +105,8 @@ TEST_F(UnitsWithSimulator, InitialReadRunsItsStepsInOrderAndOpensTextClients)
         pnl_read(11, 2, {1}),
         procsim::panel_group_message(0x1000, {0x82, 0x01, 68, 0x01, 0x00}),
         procsim::panel_group_message(0x1000, {0x81}),
-        pnl_read(10, 0x11),
-        pnl_read(11, 0x18),
+        pnl_read(17, 1),
+        pnl_read(11, 0x08, {0}), // the walk's first read
     };
     // The self-diagnosis reads (their last one here) go out through the
     // ordinary send queue, the steps' reads through the initial read's:
