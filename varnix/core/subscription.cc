@@ -334,6 +334,39 @@ int add_to_knobdmb(ClientCmdData_t *rec)
     return 0;
 }
 
+namespace {
+
+// The one-shot step of an entry that has had its turn: every get or read
+// subscriber's count goes down by one, and at 0 its subscription ends.
+// True when that freed the entry's whole block.
+bool oneshot_step(Clientdmb *b, ClientReqDataQueue_t *e)
+{
+    uint32_t shots = e->oneshot;
+    for (int c = 0; c < CDMB_CLIENTS && shots != 0; c++) {
+        if (!(shots & (1u << c)))
+            continue;
+        if (e->oneshot_count[c] > 0)
+            e->oneshot_count[c]--;
+        if (e->oneshot_count[c] != 0)
+            continue;
+        e->oneshot &= ~(1u << c);
+        static ClientCmdData_t rec;
+        memset(&rec, 0, sizeof rec);
+        ifd_strncpy(rec.arg, e->strp, sizeof rec.arg);
+        rec.cid = c;
+        static CmdString_t zero_row;
+        rec.cmdargp = &zero_row;
+        bool last_entry = b->strp == e && e->next == nullptr;
+        bool last_client = (e->cid & ~(1u << c)) == 0;
+        remove_from_cdmb(&rec, b->length, b->cmd_array);
+        if (last_client)
+            return last_entry; // the entry is gone
+    }
+    return false;
+}
+
+} // namespace
+
 int read_tallydata()
 {
     int interval = InitInfo.ReadTallyDataInterval;
@@ -363,13 +396,16 @@ int read_tallydata()
                     Log_Output(3, LOGMOD_READ_TALLYDATA,
                                "read_tallydata: No [decfunc] available, Invalid CmdString_t must be refered.");
                 e->nodec_told = true;
+                // Nothing can ever be told on this path: a get or read of
+                // it has had its turn.
+                block_gone = oneshot_step(b, e);
                 e = enext;
                 continue;
             }
             TallyValue[0] = '\0';
             int r = e->decfunc(b, e, TallyValue, TALLY_VALUE_SIZE);
             TallyValue[TALLY_VALUE_SIZE - 1] = '\0';
-            bool oneshot_step = false;
+            bool shot = false;
             if (r == -1) {
                 Log_Output(0, LOGMOD_READ_TALLYDATA, "read_tallydata: Sorry, Not supported yet.");
                 // This path cannot show the change, but it has had its turn:
@@ -377,9 +413,9 @@ int read_tallydata()
                 // stay marked and every other path on it would be told of
                 // the same change again at the next pass.
                 sub_sendcount_from_tallybuf(b->length, b->cmd_array);
-                oneshot_step = true;
+                shot = true;
             } else if (r == 1) {
-                oneshot_step = TallyValue[0] != '\0';
+                shot = TallyValue[0] != '\0';
             } else if (TallyValue[0] != '\0') {
                 sub_sendcount_from_tallybuf(b->length, b->cmd_array);
                 int n = snprintf(LineBuf, sizeof LineBuf, "%s%s\r\n", e->strp, TallyValue);
@@ -395,33 +431,10 @@ int read_tallydata()
                     memcpy(q->buf, LineBuf, static_cast<size_t>(n) + 1);
                     q->length = static_cast<uint16_t>(n);
                 }
-                oneshot_step = true;
+                shot = true;
             }
-            if (oneshot_step && e->oneshot != 0) {
-                uint32_t shots = e->oneshot;
-                for (int c = 0; c < CDMB_CLIENTS && !block_gone; c++) {
-                    if (!(shots & (1u << c)))
-                        continue;
-                    if (e->oneshot_count[c] > 0)
-                        e->oneshot_count[c]--;
-                    if (e->oneshot_count[c] != 0)
-                        continue;
-                    e->oneshot &= ~(1u << c);
-                    static ClientCmdData_t rec;
-                    memset(&rec, 0, sizeof rec);
-                    ifd_strncpy(rec.arg, e->strp, sizeof rec.arg);
-                    rec.cid = c;
-                    static CmdString_t zero_row;
-                    rec.cmdargp = &zero_row;
-                    bool last_entry = b->strp == e && e->next == nullptr;
-                    bool last_client = (e->cid & ~(1u << c)) == 0;
-                    remove_from_cdmb(&rec, b->length, b->cmd_array);
-                    if (last_client) {
-                        block_gone = last_entry;
-                        break; // the entry is gone
-                    }
-                }
-            }
+            if (shot)
+                block_gone = oneshot_step(b, e);
             e = enext;
         }
         b = bnext;

@@ -211,4 +211,60 @@ TEST_F(NotificationPass, APathWithoutADecoderIsLoggedOnce)
     EXPECT_EQ(queued(0), std::vector<std::string>{line(SampleMark, "true")});
 }
 
+// A get or read of a path without a decoder can never be answered: the
+// pass releases its one-shot readers (the entry goes with the last of its
+// clients), and a lasting subscriber of the same path keeps it.
+TEST_F(NotificationPass, OneShotReaderOfAPathWithoutADecoderIsReleased)
+{
+    const std::string center = "M/E-1@Wipe@Main Modify@Position@Center";
+    struct Row {
+        const char *what;
+        std::vector<std::pair<int, std::string>> subscribe;
+        uint32_t cid_after; // 0: the whole list is empty
+    } rows[] = {
+        {"a get alone", {{1, "get " + center}}, 0},
+        {"a read alone", {{2, "read " + center}}, 0},
+        {"two gets", {{1, "get " + center}, {2, "get " + center}}, 0},
+        {"a get beside an add", {{0, "add " + center}, {1, "get " + center}}, 1u << 0},
+    };
+    for (const Row &r : rows) {
+        SetUp();
+        for (const auto &[cid, l] : r.subscribe)
+            say(l, cid);
+        ASSERT_NE(Clientdmb_top, nullptr) << r.what;
+        read_tallydata();
+        if (r.cid_after == 0) {
+            EXPECT_EQ(Clientdmb_top, nullptr) << r.what;
+        } else {
+            ASSERT_NE(Clientdmb_top, nullptr) << r.what;
+            ASSERT_NE(Clientdmb_top->strp, nullptr) << r.what;
+            EXPECT_EQ(Clientdmb_top->strp->cid, r.cid_after) << r.what;
+            EXPECT_EQ(Clientdmb_top->strp->oneshot, 0u) << r.what;
+        }
+        for (int c = 0; c < 3; c++)
+            EXPECT_TRUE(queued(c).empty()) << r.what;
+        TearDown();
+    }
+}
+
+// A get of an item that has not changed: its decoder reports nothing and
+// the reader waits, pass after pass, until the item's value comes; then it
+// gets exactly one line and its subscription ends.
+TEST_F(NotificationPass, GetOfAnUnchangedItemWaitsForItsValueThenGetsOneLine)
+{
+    say("get " + SampleMark, 1);
+    for (int pass = 0; pass < 3; pass++) {
+        read_tallydata();
+        EXPECT_TRUE(queued(1).empty()) << pass;
+        ASSERT_NE(Clientdmb_top, nullptr) << pass;
+    }
+    chroma_auto(2);
+    read_tallydata();
+    EXPECT_EQ(queued(1), std::vector<std::string>{line(SampleMark, "true")});
+    EXPECT_EQ(Clientdmb_top, nullptr);
+    chroma_auto(1);
+    read_tallydata();
+    EXPECT_TRUE(queued(1).empty());
+}
+
 } // namespace notification_pass_test
