@@ -801,24 +801,32 @@ int tolm_recv_channels(SOCK_SET *s, fd_set *rs)
     if (CommonArea == nullptr || s == nullptr || rs == nullptr)
         return 0;
     auto ready = [&](int fd) { return fd > 0 && fd < FD_SETSIZE && FD_ISSET(fd, rs); };
+    // One text for the close of each of the three channels.
+    auto closed = [](int fd) {
+        Log_Output(3, LOGMOD_RECV_COMMAND,
+                   "recv_command: ERR_CONN_CLOSED occured on ommonArea->getproc.fd[1] == [%d].", fd);
+    };
     int nfd = CommonArea->getproc.fd[1];
     if (ready(nfd) && ifd_recv_tolm_notify_command(nfd, ifd_analyze_tolm_notify_command, s) == RECV_CLOSED) {
         close_channel(s, &CommonArea_t::getproc);
+        closed(nfd);
         NotifyRecv.fill = 0;
-    }
-    int cfd = CommonArea->putproc.fd[1];
-    if (ready(cfd) && ifd_recv_tolm_intcmd_command(cfd, ifd_process_tolm_intcmd, s) == RECV_CLOSED) {
-        close_channel(s, &CommonArea_t::putproc);
-        IntcmdRecv.fill = 0;
     }
     int ufd = s->tlm_ui.fd[0];
     if (ready(ufd) && ifd_recv_tolm_indxcmd_command(ufd, ifd_analyze_tolm_indxcmd_command, s) == RECV_CLOSED) {
         fd_remove(s, ufd);
         ifd_close(ufd);
+        closed(ufd);
         if (s->tlm_ui.fd[1] > 0)
             ifd_close(s->tlm_ui.fd[1]);
         s->tlm_ui.fd[0] = s->tlm_ui.fd[1] = 0;
         IndxRecv.fill = 0;
+    }
+    int cfd = CommonArea->putproc.fd[1];
+    if (ready(cfd) && ifd_recv_tolm_intcmd_command(cfd, ifd_process_tolm_intcmd, s) == RECV_CLOSED) {
+        close_channel(s, &CommonArea_t::putproc);
+        closed(cfd);
+        IntcmdRecv.fill = 0;
     }
     return 0;
 }
