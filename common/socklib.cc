@@ -12,6 +12,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace {
+int ResolverReport = 0;
+} // namespace
+
+void socklib_set_resolver_report(int on) { ResolverReport = on != 0; }
+
 int create_inet_connection(const char *srv_ip_addr, int srv_port)
 {
     if (srv_ip_addr == nullptr)
@@ -37,13 +43,24 @@ int create_inet_connection(const char *srv_ip_addr, int srv_port)
         hints.ai_family = AF_INET;
         hints.ai_socktype = SOCK_STREAM;
         addrinfo *res = nullptr;
-        if (getaddrinfo(srv_ip_addr, nullptr, &hints, &res) != 0 || res == nullptr) {
+        int rc = getaddrinfo(srv_ip_addr, nullptr, &hints, &res);
+        if (rc != 0 || res == nullptr) {
             printf("create_inet_connection: gethostbyname(%s), FAILED, errno = [%d].\n", srv_ip_addr, errno);
+            if (ResolverReport)
+                printf("create_inet_connection: gethostbyname(%s), resolver error = [%d] (%s).\n", srv_ip_addr, rc,
+                       gai_strerror(rc));
+            if (res != nullptr)
+                freeaddrinfo(res);
             close(fd);
             return 0;
         }
         sa.sin_addr = reinterpret_cast<sockaddr_in *>(res->ai_addr)->sin_addr;
         freeaddrinfo(res);
+        if (ResolverReport) {
+            char found[INET_ADDRSTRLEN] = "";
+            inet_ntop(AF_INET, &sa.sin_addr, found, sizeof found);
+            printf("create_inet_connection: gethostbyname(%s), OK, address = [%s].\n", srv_ip_addr, found);
+        }
     }
     if (connect(fd, reinterpret_cast<sockaddr *>(&sa), sizeof sa) < 0) {
         printf("Failed to connect server\n");

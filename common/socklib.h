@@ -13,6 +13,11 @@
 // Connected TCP socket to a dotted address or host name, or 0.
 int create_inet_connection(const char *srv_ip_addr, int srv_port);
 
+// On (tolm sets it at start-up): create_inet_connection also prints the
+// resolver's own error code after a failed look-up of a host name and the
+// address found after a successful one. Off by default.
+void socklib_set_resolver_report(int on);
+
 // Listening socket on srv_ip_addr (host byte order; 0 = any local address),
 // address reuse on, backlog 1024. Returns the value socket() gave (the
 // caller compares with 0); on a bind or listen failure the socket is

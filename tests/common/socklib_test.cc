@@ -8,7 +8,9 @@
 #include <fcntl.h>
 #include <future>
 #include <gtest/gtest.h>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -151,6 +153,63 @@ TEST(SocketLibrary, ConnectFailuresGiveZero)
     // refuse it before asking any name server, so no query leaves the machine.
     EXPECT_EQ(create_inet_connection("no-such-host..invalid", 9801), 0);
     EXPECT_EQ(create_inet_connection(nullptr, 9801), 0);
+    unsetenv("PANEL_PORT_OFFSET");
+}
+
+// What create_inet_connection prints, line by line: a host name fails the
+// dotted-address test first, then is looked up; tolm's switch adds the
+// resolver's own answer to either outcome.
+TEST(SocketLibrary, HostNamesAreLookedUpAfterTheDottedAddressTest)
+{
+    int off = testsupport::pick_port_offset({9997});
+    setenv("PANEL_PORT_OFFSET", std::to_string(off).c_str(), 1);
+    int lfd = create_inet_listen_socket(0, 9997);
+    ASSERT_GT(lfd, 0);
+    struct Row {
+        const char *host;
+        int report;
+        std::vector<std::string> starts; // the lines printed, each by its start
+    } rows[] = {
+        {"localhost",
+         0,
+         {"create_inet_connection: inet_pton(localhost), FAILED, errno = [", "OK to connect inet_socket = "}},
+        {"localhost",
+         1,
+         {"create_inet_connection: inet_pton(localhost), FAILED, errno = [",
+          "create_inet_connection: gethostbyname(localhost), OK, address = [127.0.0.1].",
+          "OK to connect inet_socket = "}},
+        {"127.0.0.1", 1, {"OK to connect inet_socket = "}},
+        {"no-such-host..invalid",
+         0,
+         {"create_inet_connection: inet_pton(no-such-host..invalid), FAILED, errno = [",
+          "create_inet_connection: gethostbyname(no-such-host..invalid), FAILED, errno = ["}},
+        {"no-such-host..invalid",
+         1,
+         {"create_inet_connection: inet_pton(no-such-host..invalid), FAILED, errno = [",
+          "create_inet_connection: gethostbyname(no-such-host..invalid), FAILED, errno = [",
+          "create_inet_connection: gethostbyname(no-such-host..invalid), resolver error = ["}},
+    };
+    for (const Row &r : rows) {
+        socklib_set_resolver_report(r.report);
+        testing::internal::CaptureStdout();
+        int fd = create_inet_connection(r.host, 9997);
+        const std::string out = testing::internal::GetCapturedStdout();
+        socklib_set_resolver_report(0);
+        std::vector<std::string> lines;
+        for (size_t at = 0, nl; (nl = out.find('\n', at)) != std::string::npos; at = nl + 1)
+            lines.push_back(out.substr(at, nl - at));
+        ASSERT_EQ(lines.size(), r.starts.size()) << r.host << " " << r.report << ":\n" << out;
+        for (size_t k = 0; k < lines.size(); k++)
+            EXPECT_EQ(lines[k].rfind(r.starts[k], 0), 0u) << r.host << " " << r.report << ": " << lines[k];
+        if (fd > 0) {
+            int slot = 0;
+            EXPECT_TRUE(testsupport::wait_until([&] { return accept_inet_connection(&slot, lfd) > 0; },
+                                                testsupport::kWaitMs));
+            close(slot);
+            close(fd);
+        }
+    }
+    close(lfd);
     unsetenv("PANEL_PORT_OFFSET");
 }
 
