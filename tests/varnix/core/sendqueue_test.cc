@@ -233,6 +233,43 @@ TEST(Queueing, HostIdsAndClosedProcessors)
     EXPECT_EQ(queue_frames(Procsendqueue).size(), 1u);
 }
 
+// A closed switcher's messages leave both processor queues; those of
+// the other hosts (the pair id of both switchers too) stay, and so does the
+// head node whose sending has started: its rest must follow what went.
+TEST(Queueing, ClosedHostLeavesTheQueuesButNotAPartlySentHead)
+{
+    reset_daemon();
+    procstatus_ktr[0] = procstatus_ktr[1] = 1;
+    Pair p;
+    SOCK_SET s{};
+    s.proc_fd = p.mine;
+    queue(swr_frame(260)); // host 1, cut at the field's 256 bytes
+    const Bytes one = frame({1, 3, 3, 0, 0x10, 1});
+    const Bytes two = frame({2, 3, 3, 0, 0x10, 2});
+    const Bytes both = frame({128, 3, 3, 0, 0x10, 3});
+    for (const Bytes &f : {two, one, both, one})
+        queue(f);
+    gPnl_VdCount = 1;
+    send_command(&s);
+    ASSERT_EQ(p.drain(), 256u);
+    ASSERT_EQ(ProcSendInfo, 1);
+    const Bytes rest = queue_frames(Procsendqueue).at(0);
+    ASSERT_EQ(rest.size(), 4u);
+    for (const Bytes &f : {one, two, one})
+        queue(f, SENDQUE_MODE_INITREAD);
+    EXPECT_EQ(remove_proc_sendqueue_hostspcfy(1), 0);
+    EXPECT_EQ(queue_frames(Procsendqueue), (std::vector<Bytes>{rest, two, both}));
+    EXPECT_EQ(queue_frames(InitProcsendqueue), std::vector<Bytes>{two});
+    ASSERT_NE(Procsendqueue->next, nullptr);
+    EXPECT_EQ(Procsendcmd_top, Procsendqueue->next->buf);
+    EXPECT_EQ(InitProcsendcmd_top, InitProcsendqueue->buf);
+    // The rest of the head goes first at the next field.
+    gPnl_VdCount = 2;
+    send_command(&s);
+    EXPECT_EQ(p.drain(), rest.size() + two.size() + both.size() + two.size());
+    remove_all_proc_sendqueue();
+}
+
 TEST(Queueing, ChannelFilter)
 {
     // An effects-processor frame with channel mask 0 is dropped.
