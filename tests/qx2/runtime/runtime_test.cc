@@ -99,9 +99,46 @@ protected:
     {
         ASSERT_EQ(write(bin_peer, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     }
+    // Sends everything queued on the text link; the lines the daemon got,
+    // in order.
+    std::vector<std::string> sent_lines()
+    {
+        std::string got;
+        char buf[65536];
+        for (int pass = 0; pass < 1000; pass++) {
+            bool more = Net_QueuedLines() > 0 && Net_SendCommandQueue() == 0;
+            ssize_t n;
+            while ((n = recv(text_peer, buf, sizeof buf, MSG_DONTWAIT)) > 0)
+                got.append(buf, static_cast<size_t>(n));
+            if (!more)
+                break;
+        }
+        std::vector<std::string> out;
+        for (size_t at = 0, end; (end = got.find('\n', at)) != std::string::npos; at = end + 1)
+            out.push_back(got.substr(at, end - at));
+        return out;
+    }
     int text_peer = -1, bin_peer = -1;
     menu_kit::Screen scr;
 };
+
+// The lines of `lines` that begin with `head`, with the head taken off.
+std::vector<std::string> lines_of(const std::vector<std::string> &lines, const std::string &head)
+{
+    std::vector<std::string> out;
+    for (const std::string &l : lines)
+        if (l.compare(0, head.size(), head) == 0)
+            out.push_back(l.substr(head.size()));
+    return out;
+}
+
+std::vector<std::string> numbered(int first, int last)
+{
+    std::vector<std::string> out;
+    for (int n = first; n <= last; n++)
+        out.push_back(std::to_string(n));
+    return out;
+}
 
 TEST_F(Runtime, HomePageOpensAndTellsTopMenu)
 {
@@ -778,6 +815,34 @@ TEST_F(Runtime, DeviceQueriesWithoutSwitcher)
     SYS_RefPnlType = 0;
 }
 
+// Dual-processor dual link follows the first of two switchers of mine.
+TEST_F(Runtime, DualLinkReadsTheFirstSwitcher)
+{
+    DEV_MySwr[0] = &DEV_Swr[0];
+    DEV_MySwr[1] = &DEV_Swr[1];
+    SYS_MySwrMax = 2;
+    DEV_Swr[1].funclist[26] = 1;
+    EXPECT_EQ(isDualProc_DualLink(), 0);
+    DEV_Swr[0].funclist[26] = 1;
+    EXPECT_EQ(isDualProc_DualLink(), 1);
+    SYS_MySwrMax = 1; // with one switcher the flag does not count
+    EXPECT_EQ(isDualProc_DualLink(), 0);
+    DEV_Swr[0].funclist[26] = DEV_Swr[1].funclist[26] = 0;
+    SYS_MySwrMax = 0;
+}
+
+// The version files are fetched by one transfer list at a time: asked again
+// while it runs, the fetch is refused and nothing more is queued.
+TEST_F(Runtime, DeviceVersionFetchOneAtATime)
+{
+    ASSERT_EQ(Get_DeviceVersion(), 0);
+    const int lines = Net_QueuedLines(), frames = Net_QueuedFrames();
+    ASSERT_GT(lines, 0);
+    EXPECT_EQ(Get_DeviceVersion(), -1);
+    EXPECT_EQ(Net_QueuedLines(), lines);
+    EXPECT_EQ(Net_QueuedFrames(), frames);
+}
+
 TEST_F(Runtime, StartupSetsSize)
 {
     InitialCommand1();
@@ -790,6 +855,49 @@ TEST_F(Runtime, StartupSetsSize)
     EXPECT_EQ(Net_QueuedLines(), 8);
     InitialCommand_DualProcDualLink();
     EXPECT_EQ(Net_QueuedLines(), 8);
+}
+
+// The first set with the menu computer as panel 3: its System Operation
+// Mode line names "PNL3", and the wait entry stands between the S-Bus
+// Remote line and the frame-memory and device lines. The register status
+// blocks: 0 to 44 in the second set, 128 to 172 with 90 folder blocks in
+// the new frame memory's set.
+TEST_F(Runtime, StartupSetLines)
+{
+    menu_kit::ScratchDir root;
+    setenv("PANEL_ROOT", root.path().c_str(), 1);
+    setenv("PANEL_TIME_SCALE_PCT", "1", 1);
+    Log_Init("/sets.log", 1000000);
+    Log_SetLevel(0);
+    make_links();
+    SYS_MyPnl = 3;
+    InitialCommand0();
+    const std::vector<std::string> set0 = sent_lines();
+    ASSERT_EQ(set0.size(), 30u);
+    EXPECT_EQ(set0[5], "add Engineering Setup@System@System Config@System Operation Mode@PNL3");
+    EXPECT_EQ(set0[7], "add Engineering Setup@System@System Config@S-Bus Remote");
+    EXPECT_EQ(set0[8], "add 16@Frame Mem@Status@Max Register");
+    const std::string log = root.read("sets.log");
+    const size_t sbus = log.find("S-Bus Remote"), wait = log.find("QX2WAIT#2000"),
+                 max = log.find("Frame Mem@Status@Max Register");
+    ASSERT_NE(wait, std::string::npos) << log;
+    EXPECT_LT(sbus, wait);
+    EXPECT_LT(wait, max);
+    Log_Init(nullptr, 1000000);
+    unsetenv("PANEL_TIME_SCALE_PCT");
+    unsetenv("PANEL_ROOT");
+    SYS_MyPnl = 1;
+
+    InitialCommand1();
+    const std::vector<std::string> set1 = sent_lines();
+    EXPECT_EQ(lines_of(set1, "add 16@Frame Mem@Status@Register Status@"), numbered(0, 44));
+    EXPECT_TRUE(lines_of(set1, "add 16@Frame Mem@Status@Folder Status@").empty());
+    InitialCommand_FmemV6();
+    const std::vector<std::string> v6 = sent_lines();
+    EXPECT_EQ(lines_of(v6, "add 16@Frame Mem@Status@Register Status@"), numbered(128, 172));
+    std::vector<std::string> folders = numbered(0, 44), upper = numbered(128, 172);
+    folders.insert(folders.end(), upper.begin(), upper.end());
+    EXPECT_EQ(lines_of(v6, "add 16@Frame Mem@Status@Folder Status@"), folders);
 }
 
 TEST_F(Runtime, StartupSequenceSteps)
