@@ -264,15 +264,16 @@ __attribute__((target("avx2"))) inline void pack16_avx2(const __m256i &ys, const
     const __m256i v = _mm256_packus_epi32(ys, cs);
     const __m256i p = _mm256_madd_epi16(v, _mm256_set1_epi32(0x00010400));
     const __m256i q = _mm256_or_si256(_mm256_slli_epi64(p, 20), _mm256_srli_epi64(p, 32));
-    // Each half: its luma group's five bytes, big-endian, then its chroma group's.
-    const __m256i order = _mm256_setr_epi8(4, 3, 2, 1, 0, 12, 11, 10, 9, 8, -1, -1, -1, -1, -1, -1,
-                                           4, 3, 2, 1, 0, 12, 11, 10, 9, 8, -1, -1, -1, -1, -1, -1);
+    // Each half: its luma group's five bytes, big-endian, in its low eight
+    // bytes and its chroma group's in its high eight.
+    const __m256i order = _mm256_setr_epi8(4, 3, 2, 1, 0, -1, -1, -1, 12, 11, 10, 9, 8, -1, -1, -1,
+                                           4, 3, 2, 1, 0, -1, -1, -1, 12, 11, 10, 9, 8, -1, -1, -1);
     const __m256i b = _mm256_shuffle_epi8(q, order);
     const __m128i lo = _mm256_castsi256_si128(b), hi = _mm256_extracti128_si256(b, 1);
     _mm_storel_epi64((__m128i *)luma, lo);
     _mm_storel_epi64((__m128i *)(luma + 5), hi);
-    _mm_storel_epi64((__m128i *)chroma, _mm_srli_si128(lo, 5));
-    _mm_storel_epi64((__m128i *)(chroma + 5), _mm_srli_si128(hi, 5));
+    _mm_storel_epi64((__m128i *)chroma, _mm_unpackhi_epi64(lo, lo));
+    _mm_storel_epi64((__m128i *)(chroma + 5), _mm_unpackhi_epi64(hi, hi));
 }
 
 // The lanes whose integer part the linear sums a (each within d) leave open.
@@ -283,15 +284,14 @@ __attribute__((target("avx2"))) inline int unsettled_avx2(const __m256i &a, cons
     return ~_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(lo, hi))) & 0xFF;
 }
 
-// Whether every lane of both sums is settled.
+// Whether every lane of both sums is settled: a - d and a + d agree in
+// every bit above the fraction.
 __attribute__((target("avx2"))) inline bool all_settled_avx2(const __m256i &y, const __m256i &yd, const __m256i &c,
                                                             const __m256i &cd)
 {
-    const __m256i ey = _mm256_cmpeq_epi32(_mm256_srai_epi32(_mm256_sub_epi32(y, yd), kLinearShift),
-                                          _mm256_srai_epi32(_mm256_add_epi32(y, yd), kLinearShift));
-    const __m256i ec = _mm256_cmpeq_epi32(_mm256_srai_epi32(_mm256_sub_epi32(c, cd), kLinearShift),
-                                          _mm256_srai_epi32(_mm256_add_epi32(c, cd), kLinearShift));
-    return _mm256_testc_si256(_mm256_and_si256(ey, ec), _mm256_set1_epi32(-1)) != 0;
+    const __m256i ty = _mm256_xor_si256(_mm256_sub_epi32(y, yd), _mm256_add_epi32(y, yd));
+    const __m256i tc = _mm256_xor_si256(_mm256_sub_epi32(c, cd), _mm256_add_epi32(c, cd));
+    return _mm256_testz_si256(_mm256_or_si256(ty, tc), _mm256_set1_epi32(~((1 << kLinearShift) - 1))) != 0;
 }
 
 // Runs of eight RGB pixels (blocks of them) into 10 luma and 10 chroma
@@ -314,14 +314,12 @@ __attribute__((target("avx2"))) void blocks_avx2(const LinearRule &rule, const F
     const __m256i yr = _mm256_set1_epi32(rule.y.a[0]), yg = _mm256_set1_epi32(rule.y.a[1]),
                   yb = _mm256_set1_epi32(rule.y.a[2]), yc = _mm256_set1_epi32(rule.y.c),
                   yd = _mm256_set1_epi32(rule.y.d);
-    // Chroma lanes alternate Cb, Cr.
+    // Chroma lanes alternate Cb, Cr (one 64-bit pattern, broadcast).
 #define STILL_ALTERNATE(f)                                                                           \
-    _mm256_setr_epi32(rule.cb.f, rule.cr.f, rule.cb.f, rule.cr.f, rule.cb.f, rule.cr.f, rule.cb.f,  \
-                      rule.cr.f)
+    _mm256_set1_epi64x((int64_t)((uint64_t)(uint32_t)rule.cr.f << 32 | (uint32_t)rule.cb.f))
     const __m256i kr = STILL_ALTERNATE(a[0]), kg = STILL_ALTERNATE(a[1]), kb = STILL_ALTERNATE(a[2]),
                   kc = STILL_ALTERNATE(c), kd = STILL_ALTERNATE(d);
 #undef STILL_ALTERNATE
-    const __m256i mask10 = _mm256_set1_epi32(0x3FF);
     for (int k = 0; k < blocks; k++, src += 24, luma += 10, chroma += 10) {
         const __m256i px = _mm256_inserti128_si256(
             _mm256_castsi128_si256(_mm_loadu_si128((const __m128i *)src)),
@@ -338,8 +336,9 @@ __attribute__((target("avx2"))) void blocks_avx2(const LinearRule &rule, const F
                                  _mm256_mullo_epi32(_mm256_shuffle_epi8(px, pair_g), kg)),
                 _mm256_mullo_epi32(_mm256_shuffle_epi8(px, pair_b), kb)),
             kc);
-        __m256i ys = _mm256_and_si256(_mm256_srai_epi32(y, kLinearShift), mask10);
-        __m256i cs = _mm256_and_si256(_mm256_srai_epi32(c, kLinearShift), mask10);
+        // Where a lane is settled its integer part is the sample, within 0-1023.
+        __m256i ys = _mm256_srai_epi32(y, kLinearShift);
+        __m256i cs = _mm256_srai_epi32(c, kLinearShift);
         if (all_settled_avx2(y, yd, c, kd)) {
             pack16_avx2(ys, cs, luma, chroma);
             continue;

@@ -186,6 +186,27 @@ int hand_on_line(const PictureSink *sink, const Reduction &red, uint32_t j, cons
     return sink->line(sink->ctx, j, rgb, red.alpha ? alpha : nullptr);
 }
 
+// A picture stored in sequence: each row goes on from libpng's own row
+// buffer as soon as it is decoded (as its last transformation), so it is
+// neither copied out nor read again from memory.
+struct RowHandOn {
+    const PictureSink *sink;
+    Reduction red;
+    PictureWindow win;
+    uint8_t *rgb, *alpha;
+};
+
+void hand_on_decoded_row(png_structp png, png_row_infop, png_bytep data)
+{
+    const RowHandOn *h = (const RowHandOn *)png_get_user_transform_ptr(png);
+    const png_uint_32 y = png_get_current_row_number(png);
+    if (y < h->win.y0 || y - h->win.y0 >= h->win.rows)
+        return;
+    if (hand_on_line(h->sink, h->red, y - h->win.y0, data + (size_t)h->win.x0 * (size_t)h->red.step, h->win.cols,
+                     h->rgb, h->alpha) != 0)
+        png_error(png, "row refused");
+}
+
 // Decodes a PNG and hands the part its sink wants on, row by row. Rows of
 // a picture stored in sequence go on as they are decoded; an interlaced
 // picture's pixels arrive over seven passes through all rows, so its
@@ -230,6 +251,11 @@ int read_png_core(FILE *f, PngReadState *st, const PictureSink *sink)
     if (ct == PNG_COLOR_TYPE_PALETTE || (ct == PNG_COLOR_TYPE_GRAY && depth < 8))
         png_set_expand(st->png);
     const int passes = interlace == PNG_INTERLACE_NONE ? 1 : png_set_interlace_handling(st->png);
+    RowHandOn hand_on = {sink, {}, {}, nullptr, nullptr};
+    if (passes == 1) {
+        png_set_read_user_transform_fn(st->png, hand_on_decoded_row);
+        png_set_user_transform_info(st->png, &hand_on, 0, 0);
+    }
 
     double screen_gamma = 2.2;
     if (const char *env = getenv("SCREEN_GAMMA"))
@@ -256,39 +282,39 @@ int read_png_core(FILE *f, PngReadState *st, const PictureSink *sink)
     win.rows = std::min<uint32_t>(win.rows, h - win.y0);
     win.cols = std::min<uint32_t>(win.cols, w - win.x0);
     const size_t step = (size_t)red.step, line_bytes = (size_t)win.cols * step;
-    uint8_t *row = kept_buffer(&kept_row, rowbytes);
     uint8_t *rgb = kept_buffer(&kept_line_rgb, (size_t)win.cols * 3 + 1);
     uint8_t *alpha = kept_buffer(&kept_line_alpha, (size_t)win.cols + 1);
-    uint8_t *gathered = passes > 1 ? kept_buffer(&kept_window, line_bytes * win.rows + 1) : nullptr;
-    if (!row || !rgb || !alpha || (passes > 1 && !gathered))
+    if (!rgb || !alpha)
+        return -1;
+    if (passes == 1) {
+        hand_on = {sink, red, win, rgb, alpha};
+        for (png_uint_32 y = 0; y < h; y++)
+            png_read_row(st->png, nullptr, nullptr);
+        png_read_end(st->png, nullptr);
+        return pngerr == -1 ? -1 : 0;
+    }
+    uint8_t *row = kept_buffer(&kept_row, rowbytes);
+    uint8_t *gathered = kept_buffer(&kept_window, line_bytes * win.rows + 1);
+    if (!row || !gathered)
         return -1;
     for (int pass = 0; pass < passes; pass++) {
         // The wanted pixels of this pass: every col_step-th from first on.
-        uint32_t first = 0, col_step = 1;
-        if (passes > 1) {
-            const uint32_t start = PNG_PASS_START_COL(pass);
-            col_step = 1u << PNG_PASS_COL_SHIFT(pass);
-            first = win.x0 <= start ? start : win.x0 + (col_step - (win.x0 - start) % col_step) % col_step;
-        }
+        const uint32_t start = PNG_PASS_START_COL(pass), col_step = 1u << PNG_PASS_COL_SHIFT(pass);
+        const uint32_t first =
+            win.x0 <= start ? start : win.x0 + (col_step - (win.x0 - start) % col_step) % col_step;
         for (png_uint_32 y = 0; y < h; y++) {
             png_read_row(st->png, row, nullptr);
-            if (y < win.y0 || y - win.y0 >= win.rows)
+            if (y < win.y0 || y - win.y0 >= win.rows || !PNG_ROW_IN_INTERLACE_PASS(y, pass))
                 continue;
-            const uint32_t j = y - win.y0;
-            if (passes == 1) {
-                if (hand_on_line(sink, red, j, row + (size_t)win.x0 * step, win.cols, rgb, alpha) != 0)
-                    return -1;
-            } else if (PNG_ROW_IN_INTERLACE_PASS(y, pass)) {
-                uint8_t *dst = gathered + (size_t)j * line_bytes;
-                for (uint64_t x = first; x < (uint64_t)win.x0 + win.cols; x += col_step)
-                    memcpy(dst + (x - win.x0) * step, row + x * step, step);
-            }
+            uint8_t *dst = gathered + (size_t)(y - win.y0) * line_bytes;
+            for (uint64_t x = first; x < (uint64_t)win.x0 + win.cols; x += col_step)
+                memcpy(dst + (x - win.x0) * step, row + x * step, step);
         }
     }
     png_read_end(st->png, nullptr);
     if (pngerr == -1)
         return -1;
-    for (uint32_t j = 0; passes > 1 && j < win.rows; j++)
+    for (uint32_t j = 0; j < win.rows; j++)
         if (hand_on_line(sink, red, j, gathered + (size_t)j * line_bytes, win.cols, rgb, alpha) != 0)
             return -1;
     return 0;
