@@ -549,9 +549,9 @@ int pc_snapshot_snapshot_attribute_xpthold_proc(int msg, intptr_t ax, intptr_t b
                 Log_Output(3, LOGMOD_REGISTER_PAGES, "Xpt Hold: register %ld outside 1-99\n", static_cast<long>(bx));
                 break;
             }
+            // The hold page edits the dialled register itself; the pages
+            // of the family fit the block again when they open.
             SnapshotListSel1 = static_cast<int>(bx) - 1;
-            if (SnapshotListSel1 + SnapshotListNum > SNAPSHOT_ROWS)
-                SnapshotListSel1 = SNAPSHOT_ROWS - SnapshotListNum;
             decode_first();
             attach_hold_list();
             hold_lamps();

@@ -413,4 +413,26 @@ TEST_F(SnapAttr, RegionChangeMovesTheDurationSubscription)
     EXPECT_EQ(SSAttri_TempDur, -1);
 }
 
+
+TEST_F(SnapAttr, HoldRegisterKnobEditsTheDialledRegisterWhateverTheBlock)
+{
+    select_regions({{257, 2}});
+    notify(list("M/E-1", "89,LOW,,A,,,"));
+    notify(list("M/E-1", "95,HIGH,,B,,,"));
+    SnapshotListNum = 10;
+    SnapshotListSel1 = 0;
+    open_page(PageRow_SnapshotXptHold);
+    lmsg(LMSG_KNOBVAR, 1, 95);
+    EXPECT_EQ(SnapshotListSel1, 94);
+    EXPECT_STREQ(XptHold[1].state, "ON"); // BKGD B of register 95
+    EXPECT_STREQ(XptHold[0].state, "");
+    sent();
+    lmsg(LMSG_LISTSEL, XPTHOLD_LIST, 2);
+    hold_button("ON");
+    EXPECT_EQ(puts(), (std::vector<std::string>{"put Snapshot@Snapshot@Attribute@Xpt Hold#2,95,95,B1"}));
+    // Back on the attribute page the block fits the list again.
+    open_page(PageRow_SnapshotAttribute);
+    EXPECT_EQ(SnapshotListSel1, 89);
+}
+
 } // namespace
