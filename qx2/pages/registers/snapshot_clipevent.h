@@ -49,7 +49,7 @@ void ClipEvent_ResetState();
 
 inline constexpr PageTable PageRow_SnapshotClipEvent = {
     0x63210002, {"Snapshot", "Snapshot", "Attribute", "Clip Event"},
-    {{OBJ_BA, &base_sub, 0}, {OBJ_VF, vf_snapshot, 2}, {OBJ_HF, hf_snapshot_snapshot, 1},
+    {{OBJ_BA, &base_sub, 0x63210000}, {OBJ_VF, vf_snapshot, 2}, {OBJ_HF, hf_snapshot_snapshot, 1},
      {OBJ_BT, bt_snapshot_snapshot_attribute_clip_evrnt, 0}, {OBJ_LS, ls_snapshot_snapshot_attribute_clip_evrnt, 0},
      {OBJ_NB, nb_snapshot_snapshot_attribute_clip_evrnt, 0}, {OBJ_PC, &pc_snapshot_snapshot_attribute_clip_evrnt, 0}},
     0,
