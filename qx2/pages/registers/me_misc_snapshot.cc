@@ -530,8 +530,7 @@ void draw_recall()
             std::snprintf(label, sizeof label, "%s", r.name);
         StrUpr(label);
         char l1[20], l2[20];
-        MeMiscSnapshot_Label(label, l1, l2, sizeof l1);
-        if (l2[0] || std::strchr(label, '|') || std::strlen(label) > 4) {
+        if (MeMiscSnapshot_Label(label, l1, l2, sizeof l1) == 2) {
             TDL_SymbolC(p.left + d, p.top + d, p.right + d, (p.top + p.bottom) / 2 + d, l1, 7, text);
             TDL_SymbolC(p.left + d, (p.top + p.bottom) / 2 + d, p.right + d, p.bottom + d, l2, 7, text);
         } else {
@@ -709,24 +708,25 @@ int create(int on)
 
 const PageProcDef pc_me_misc_snapshot = {proc, create};
 
-void MeMiscSnapshot_Label(const char *label, char *line1, char *line2, size_t size)
+int MeMiscSnapshot_Label(const char *label, char *line1, char *line2, size_t size)
 {
     line1[0] = line2[0] = 0;
     size_t len = std::strlen(label);
-    if (!std::strncmp(label, "|||", 3)) {
-        std::snprintf(line2, size, "|");
-        return;
-    }
     const char *bar = std::strchr(label, '|');
     if (len <= 2 || (len <= 4 && !bar)) {
         std::snprintf(line1, size, "%s", label);
-        return;
+        return 1;
+    }
+    if (!std::strncmp(label, "|||", 3)) {
+        std::snprintf(line2, size, "|");
+        return 2;
     }
     size_t cut = bar ? static_cast<size_t>(bar - label) : 4;
     std::snprintf(line1, size, "%.*s", static_cast<int>(cut), label);
     const char *rest = label + cut + (bar ? 1 : 0);
     const char *end = std::strchr(rest, '|');
     std::snprintf(line2, size, "%.*s", static_cast<int>(end ? end - rest : std::strlen(rest)), rest);
+    return 2;
 }
 
 MeMiscSnapshotView MeMiscSnapshot_View()

@@ -30,8 +30,10 @@ struct MeMiscSnapshotView {
     int held[10], disabled[10];
 };
 MeMiscSnapshotView MeMiscSnapshot_View();
-// Label lines of a recall button as drawn: first and second line.
-void MeMiscSnapshot_Label(const char *label, char *line1, char *line2, size_t size);
+// Label lines of a recall button as drawn: first and second line. Returns
+// 1 for a label drawn on one line in the large font, 2 for two lines in
+// the small one.
+int MeMiscSnapshot_Label(const char *label, char *line1, char *line2, size_t size);
 
 // The pages carry the bank's side column on its Misc entry and tab 7 of
 // the Misc tabs of the bank's side.

@@ -183,15 +183,19 @@ TEST_F(MeMiscSnap, BankNineTenthButtonIsBlank)
 
 TEST_F(MeMiscSnap, Labels)
 {
+    // lines: 1 one line in the large font, 2 two lines in the small one.
     struct Row {
         const char *label, *line1, *line2;
+        int lines;
     } rows[] = {
-        {"AB|CDEF", "AB", "CDEF"},  {"ABCDEFGHI", "ABCD", "EFGHI"}, {"ABC", "ABC", ""},
-        {"12", "12", ""},           {"AB|CD|EF", "AB", "CD"},       {"|||X", "", "|"},
+        {"AB|CDEF", "AB", "CDEF", 2}, {"ABCDEFGHI", "ABCD", "EFGHI", 2}, {"ABC", "ABC", "", 1},
+        {"12", "12", "", 1},          {"AB|CD|EF", "AB", "CD", 2},       {"|||X", "", "|", 2},
+        {"A|", "A|", "", 1},          {"||", "||", "", 1},              {"AB|", "AB", "", 2},
+        {"A|BC", "A", "BC", 2},       {"ABCD", "ABCD", "", 1},
     };
     for (const Row &r : rows) {
         char l1[20], l2[20];
-        MeMiscSnapshot_Label(r.label, l1, l2, sizeof l1);
+        EXPECT_EQ(MeMiscSnapshot_Label(r.label, l1, l2, sizeof l1), r.lines) << r.label;
         EXPECT_STREQ(l1, r.line1) << r.label;
         EXPECT_STREQ(l2, r.line2) << r.label;
     }
