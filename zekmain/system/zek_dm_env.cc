@@ -1,14 +1,14 @@
 // The edit model reads the settings records, the system data and the source
 // selection, and reaches the LAST X ring, the list's edit numbers, the
 // screen and the register directories, through a table of hooks; at
-// start-up the editor fills it with its own functions. Hooks of subsystems
-// not built yet keep their defaults.
+// start-up the editor fills every hook with its own functions.
 #include "zekmain/system/zek_dm_env.h"
 
 #include <cstring>
 
 #include "zekmain/PNL/zek_init_data.h"
 #include "zekmain/PNL/zek_setup_data.h"
+#include "zekmain/auto_rec_console/auto_rec_log.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_env.h"
@@ -73,6 +73,9 @@ void e_set_reel(_ZEK_AUXSETUP_DATA *aux, const uint8_t *name, uint32_t id)
 uint8_t e_tc_type(uint32_t id) { return sys_data_get_tc_type(static_cast<int32_t>(id)); }
 const uint32_t *e_src_sel_map() { return src_sel_get_srcdata(); }
 void e_disp_dm_main() { disp_dm_main(dm_get_cur_dmdata()); }
+// The total time is counted only for recorder R, whose reel is the master
+// recorder reel the list layer looks the lowest recorder time up by.
+int e_rec_min(const uint8_t *, TCPOS *out) { return lo_GetTCRecMin(out); }
 
 } // namespace
 
@@ -99,6 +102,8 @@ void zekDmEnvInit()
     env.keycode_const_reg_set_index = keycode_const_reg_set_index;
     env.writeInitialSpeed = writeInitialSpeed;
     env.lo_GetEditNumberNew = lo_GetEditNumberNew;
+    env.lo_GetTCRecMin = e_rec_min;
+    env.auto_rec_log_clr_popup = auto_rec_log_clr_popup;
     env.last_x_buf_store = last_x_buf_store;
     env.last_x_buf_unlock = last_x_buf_unlock;
     env.disp_up_scrl_layout = disp_up_scrl_layout;
