@@ -29,6 +29,96 @@ TEST(TextCopy, KtrStrncatAppendsWhatFits)
     EXPECT_STREQ(b, "abx");
 }
 
+// strncpy_secu: n characters and an end, n held below the buffer size;
+// null for a missing buffer or text and for a buffer of no bytes.
+TEST(TextCopy, StrncpySecuBoundedByBuffer)
+{
+    struct Row {
+        unsigned size, n;
+        const char *src;
+        const char *expect; // null: the copy is refused
+    } rows[] = {
+        {8, 2, "abcdef", "ab"}, {4, 3, "abcdef", "abc"}, {4, 4, "abcdef", "abc"}, {4, 99, "abcdef", "abc"},
+        {8, 5, "ab", "ab"},     {1, 3, "abc", ""},        {8, 0, "abc", ""},     {0, 0, "abc", nullptr},
+    };
+    for (const Row &r : rows) {
+        char b[9];
+        std::memset(b, 'x', sizeof b);
+        char *got = strncpy_secu(b, r.src, r.size, r.n);
+        if (!r.expect) {
+            EXPECT_EQ(got, nullptr) << r.size;
+            EXPECT_EQ(b[0], 'x');
+            continue;
+        }
+        EXPECT_EQ(got, b) << r.size << " " << r.n;
+        EXPECT_STREQ(b, r.expect) << r.size << " " << r.n;
+        EXPECT_EQ(b[r.size], 'x') << "wrote beyond the buffer: " << r.size << " " << r.n;
+    }
+    char b[4];
+    EXPECT_EQ(strncpy_secu(nullptr, "a", 4, 1), nullptr);
+    EXPECT_EQ(strncpy_secu(b, nullptr, 4, 1), nullptr);
+}
+
+TEST(TextCompare, CaseInsensitive)
+{
+    const char *text = "Engineering Setup@Panel";
+    EXPECT_EQ(StrIStr(text, "SETUP"), text + 12);
+    EXPECT_EQ(StrIStr(text, "panel"), text + 18);
+    EXPECT_EQ(StrIStr(text, "Panels"), nullptr);
+    EXPECT_EQ(StrIStr("abc", "abcd"), nullptr);
+    EXPECT_EQ(StrICmp("Key1", "KEY1"), 0);
+    EXPECT_LT(StrICmp("key1", "KEY2"), 0);
+    EXPECT_GT(StrICmp("b", "A"), 0);
+    EXPECT_EQ(StrNICmp("Frame Mem", "FRAME MEMORY", 9), 0);
+    EXPECT_NE(StrNICmp("Frame Mem", "FRAME MEMORY", 10), 0);
+}
+
+TEST(Clean, ControlBytesAndCase)
+{
+    struct Row {
+        const char *in;
+        const char *clean, *upper, *lower;
+    } rows[] = {
+        {"Ab-9 z", "Ab-9 z", "AB-9 Z", "ab-9 z"},
+        {"ab\x01" "cd", "ab", "AB", "ab"}, // a control byte ends the text
+        {"Ab\xC3\xA4x", "Ab", "AB", "ab"}, // so does a byte of 0x80 and above
+        {"\tab", "", "", ""},
+        {"", "", "", ""},
+    };
+    for (const Row &r : rows) {
+        char c[16], u[16], l[16];
+        ktr_strncpy(c, r.in, sizeof c);
+        EXPECT_EQ(StrClean(c), 0);
+        EXPECT_STREQ(c, r.clean);
+        ktr_strncpy(u, c, sizeof u);
+        EXPECT_EQ(StrUpr(u), 0);
+        EXPECT_STREQ(u, r.upper);
+        ktr_strncpy(l, c, sizeof l);
+        EXPECT_EQ(StrLwr(l), 0);
+        EXPECT_STREQ(l, r.lower);
+    }
+    // Bytes other than ASCII letters stay as they are.
+    char raw[] = "a\xE4Z\xC4";
+    StrUpr(raw);
+    EXPECT_STREQ(raw, "A\xE4Z\xC4");
+    StrLwr(raw);
+    EXPECT_STREQ(raw, "a\xE4z\xC4");
+}
+
+TEST(Booleans, TrueAndFalseTexts)
+{
+    struct Row {
+        int flag;
+        const char *value, *toggled;
+    } rows[] = {{0, "false", "true"}, {1, "true", "false"}, {7, "true", "false"}, {-1, "true", "false"}};
+    for (const Row &r : rows) {
+        EXPECT_STREQ(Bool(r.flag), r.value) << r.flag;
+        EXPECT_STREQ(ToggleBool(r.flag), r.toggled) << r.flag;
+    }
+    EXPECT_EQ(Bool(1), True);
+    EXPECT_EQ(Bool(0), False);
+}
+
 struct SplitRow {
     const char *text;
     int max;
