@@ -199,7 +199,7 @@ bool setup_tally_answer_panel(Sim &sim, const Bytes &f)
         if (write) {
             st.writes[cmd]++;
             // Assign (the write bit alone) carries no data: nothing to store.
-            if (d.size() == n)
+            if (d.size() == n || !sim.answers_tally_writes())
                 return true;
             st.items[{cmd, index}] = Bytes(d.begin() + static_cast<long>(n), d.end());
         }

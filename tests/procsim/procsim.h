@@ -112,6 +112,10 @@ struct Options {
     // address (group 9), the Setup bytes and System Config (group 10), the
     // SRAM set-up data (group 18) and the function list (group 20).
     bool answer_reads = true;
+    // Report every tally setup item written (area 0x0C) back on the panel
+    // link, as the panel does; false: the writes are taken and counted but
+    // never answered.
+    bool answer_tally_writes = true;
     uint8_t function_list[32] = {};
     // Send every panel message of group 0xF000 (an editor's message for the
     // panel) back unchanged, as the panel answers the editor.
@@ -285,6 +289,8 @@ public:
     std::string swr_boards(int unit) const { return unit == 1 || unit == 2 ? opt_.swr_boards[unit - 1] : std::string(); }
     // Options::answer_reads.
     bool answers_reads() const { return opt_.answer_reads; }
+    // Options::answer_tally_writes.
+    bool answers_tally_writes() const { return opt_.answer_tally_writes; }
     // Waits until pred holds over the received frames or ms pass.
     bool wait_received(const std::function<bool(const std::vector<Frame> &)> &pred, int ms) const;
     // Waits until cond holds (checked on every simulator event) or ms pass.

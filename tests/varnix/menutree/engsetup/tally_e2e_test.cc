@@ -1,6 +1,6 @@
 // End to end on loopback: the tally wiring list and its New run, a start
-// point New held until the panel reports it, and the switcher link
-// assignment with the simulated panel and switcher.
+// point New held until the panel reports it or its link is lost, and the
+// switcher link assignment with the simulated panel and switcher.
 #include "tests/procsim/plays_tally.h"
 #include "tests/varnix/support/varnix_stack.h"
 
@@ -75,6 +75,31 @@ TEST_F(TallyEndToEnd, StartPointNewWaitsForThePanel)
     say("add " + Tally + "Tally Enable@List");
     EXPECT_TRUE(line(path + "1,10,OUT010,1,R2,Tally Input,1,5")) << acc << log();
     EXPECT_TRUE(line(path + "2,11,OUT011,1,G1,Enable,2,6")) << acc << log();
+}
+
+// A panel that takes the start point writes and never reports them: each
+// New holds the start point it wrote until the panel link is lost; after
+// the link is back the next New takes the first start point again.
+TEST_F(TallyEndToEnd, UnansweredStartPointFreedWhenThePanelLinkIsLost)
+{
+    procsim::Options o = one_switcher();
+    o.answer_tally_writes = false;
+    ASSERT_NO_FATAL_FAILURE(start(o));
+    say("put " + Tally + "Tally Enable@New#10, 1, R2, Tally Input,1, 5");
+    ASSERT_TRUE(received_on(procsim::PANEL_LINK, hex_bytes("00 04 00 08 00 0C 91 00 00 00 0A 01"))) << log();
+    say("put " + Tally + "Tally Enable@New#11, 1, G1, Enable,2, 6");
+    ASSERT_TRUE(received_on(procsim::PANEL_LINK, hex_bytes("00 04 00 08 00 0C 91 00 01 00 0B 01"))) << log();
+    const int accepts = sim->panel_accepts();
+    sim->drop_links();
+    ASSERT_TRUE(sim->wait_for(
+        [&] {
+            return sim->panel_accepts() > accepts && sim->link_up(procsim::PANEL_LINK) &&
+                   sim->link_up(procsim::PROC_LINK);
+        },
+        testsupport::kWaitMs))
+        << log();
+    say("put " + Tally + "Tally Enable@New#12, 1, R1, Enable,1, 7");
+    EXPECT_TRUE(received_on(procsim::PANEL_LINK, hex_bytes("00 04 00 08 00 0C 91 00 00 00 0C 01"))) << log();
 }
 
 TEST_F(TallyEndToEnd, LinkBusAssignReachesTheSwitcher)
