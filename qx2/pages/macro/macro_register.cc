@@ -31,8 +31,44 @@ int MacroRegionA, MacroRegionB, MacroRegionC, MacroWOName, Region_Count;
 XferNode *FileXferList = nullptr;
 int StoreError_PaneID = 0;
 
-// The register regions of the panel; the macro registers are "MACRO".
+// The register regions of the panel, the mask words high first; the macro
+// registers are "MACRO".
 const MacroRegionRow MacroRegion[] = {
+    {{0x00000000, 0x00000001}, 256, "P/P", "P/P"},
+    {{0x00000000, 0x00000002}, 257, "M/E-1", "M/E-1"},
+    {{0x00000000, 0x00000004}, 258, "M/E-2", "M/E-2"},
+    {{0x00000000, 0x00000008}, 259, "M/E-3", "M/E-3"},
+    {{0x00000000, 0x00000010}, 272, "User1", "User 1"},
+    {{0x00000000, 0x00000020}, 273, "User2", "User 2"},
+    {{0x00000000, 0x00000040}, 274, "User3", "User 3"},
+    {{0x00000000, 0x00000080}, 275, "User4", "User 4"},
+    {{0x00000000, 0x00000100}, 276, "User5", "User 5"},
+    {{0x00000000, 0x00000200}, 277, "User6", "User 6"},
+    {{0x00000000, 0x00000400}, 278, "User7", "User 7"},
+    {{0x00000000, 0x00000800}, 279, "User8", "User 8"},
+    {{0x00000000, 0x00101000}, 288, "VQE1", "VQE 1ch"},
+    {{0x00000000, 0x00202000}, 289, "VQE2", "VQE 2ch"},
+    {{0x00000000, 0x00404000}, 290, "VQE3", "VQE 3ch"},
+    {{0x00000000, 0x00808000}, 291, "VQE4", "VQE 4ch"},
+    {{0x00000000, 0x01010000}, 292, "VQE5", "VQE 5ch"},
+    {{0x00000000, 0x02020000}, 293, "VQE6", "VQE 6ch"},
+    {{0x00000000, 0x04040000}, 294, "VQE7", "VQE 7ch"},
+    {{0x00000000, 0x08080000}, 295, "VQE8", "VQE 8ch"},
+    {{0x00000000, 0x10000000}, 304, "Dev1", "DEV1"},
+    {{0x00000000, 0x20000000}, 305, "Dev2", "DEV2"},
+    {{0x00000000, 0x40000000}, 306, "Dev3", "DEV3"},
+    {{0x00000000, 0x80000000}, 307, "Dev4", "DEV4"},
+    {{0x00000001, 0x00000000}, 308, "Dev5", "DEV5"},
+    {{0x00000002, 0x00000000}, 309, "Dev6", "DEV6"},
+    {{0x00000004, 0x00000000}, 310, "Dev7", "DEV7"},
+    {{0x00000008, 0x00000000}, 311, "Dev8", "DEV8"},
+    {{0x00000010, 0x00000000}, 312, "Dev9", "DEV9"},
+    {{0x00000020, 0x00000000}, 313, "Dev10", "DEV10"},
+    {{0x00000040, 0x00000000}, 314, "Dev11", "DEV11"},
+    {{0x00000080, 0x00000000}, 315, "Dev12", "DEV12"},
+    {{0x00000100, 0x00000000}, 320, "P-Bus", "P-Bus"},
+    {{0x00000200, 0x00000000}, 336, "GPI", "GPI"},
+    {{0x00000400, 0x00000000}, 352, "RTR", "RTR"},
     {{0x00001000, 0x00000000}, 368, "MACRO", "MACRO"},
     {{0, 0}, -1, nullptr, nullptr},
 };
@@ -88,7 +124,7 @@ const ListDef ls_macro_timeline[] = {
 const ListDef ls_macro_timeline_rewind[] = {
     {.id = 1, .columns = 1, .rows = 1, .x = 100, .y = 96, .caption = {"Action"}, .width = {250}, .single = 1,
      .report_only = 1},
-    {.id = 2, .columns = 2, .rows = 4, .x = 400, .y = 96, .caption = {"No", "Action"}, .width = {40, 210},
+    {.id = 2, .columns = 2, .rows = 2, .x = 400, .y = 96, .caption = {"No", "Action"}, .width = {40, 210},
      .single = 1, .scroll_top = 96, .scroll_bottom = 206},
     {},
 };
@@ -147,7 +183,6 @@ const PageProcDef pc_macro_tl_rewind_action = {pc_macro_tl_rewind_action_proc, p
 
 namespace {
 
-constexpr char kMask[] = "0000100000000000";
 constexpr char kEditMode[] = "Macro@Reg@On Line Edit@Macro Edit Mode";
 constexpr char kRecall[] = "Macro@Reg@On Line Edit@Recall";
 constexpr int kRegionGroup = 21;
@@ -160,13 +195,25 @@ char Numbers[MACRO_REG_ROWS][12];
 bool is(const char *a, const char *b) { return std::strcmp(a, b) == 0; }
 bool empty_flag(const char *f) { return f[0] == 'E' || f[0] == 'e'; }
 
+// The region mask of the macro registers as every register command
+// carries it: 16 hexadecimal digits.
+const char *macro_mask()
+{
+    static char text[17];
+    if (!text[0])
+        for (const MacroRegionRow *r = MacroRegion; r->id >= 0; r++)
+            if (is(r->name, "MACRO"))
+                std::snprintf(text, sizeof text, "%08X%08X", r->mask[0], r->mask[1]);
+    return text;
+}
+
+// The macro registers are the one region of the region group "MACRO" (the
+// panel's, as the macro file pages show it); while it is selected there,
+// empty registers may be chosen for an off-line edit.
 int region_count()
 {
-    PaneChoice *b = RegionBtn[kRegionGroup].buttons;
-    for (int i = 0; b && b[i].id >= 0 && i < 64; i++)
-        if (b[i].id > 0 && b[i].caption && std::strstr(b[i].caption, "MACRO") && b[i].state > 0)
-            return 1;
-    return 0;
+    const int id = PaneRegion_GetGrpID(kRegionGroup, 0, 0);
+    return id > 0 && PaneRegion_IsSelected(kRegionGroup, id) ? 1 : 0;
 }
 
 void show_row(int list, MacroRegRow *rows, int i)
@@ -189,13 +236,17 @@ void fill_list(int list, MacroRegRow *rows)
     LS_SetNData(list, MACRO_REG_ROWS);
 }
 
+// The registers an operation of this page covers: Rename acts on one,
+// whatever "Num" the Lock and Delete pages left.
+int covered() { return Kind == kRename ? 1 : MacroListNum; }
+
 // The first selected register corrected so that the covered ones end at 250.
 int corrected(int sel)
 {
     if (sel < 0)
         sel = 0;
-    if (sel + MacroListNum > MACRO_REG_ROWS)
-        sel = MACRO_REG_ROWS - MacroListNum;
+    if (sel + covered() > MACRO_REG_ROWS)
+        sel = MACRO_REG_ROWS - covered();
     return sel;
 }
 
@@ -205,7 +256,7 @@ void show_selection(int list)
 {
     int &sel = sel_of(list);
     sel = corrected(sel);
-    LS_SetFromN(list, sel, Kind == kRename ? 1 : MacroListNum, 3);
+    LS_SetFromN(list, sel, covered(), 3);
     NB_SetVar(list == 2 ? 2 : 1, sel + 1);
 }
 
@@ -389,12 +440,9 @@ void rename_ok(const char *text)
     char name[64];
     ktr_strncpy(name, text, sizeof name);
     StrRegName(name);
-    for (char *p = name; *p; p++)
-        if (*p == '/' || *p == ' ')
-            *p = '_';
     if (!name[0])
         return;
-    Net_SendCommandFormat("put Macro@Register@Rename@Rename#%s,%d,%s", kMask, MacroListSelC + 1, name);
+    Net_SendCommandFormat("put Macro@Register@Rename@Rename#%s,%d,%s", macro_mask(), MacroListSelC + 1, name);
 }
 
 void send_copy()
@@ -405,7 +453,7 @@ void send_copy()
 
 void send_delete()
 {
-    Net_SendCommandFormat("put Macro@Register@Delete@Delete#%s,%d,%d", kMask, MacroListSelC + 1,
+    Net_SendCommandFormat("put Macro@Register@Delete@Delete#%s,%d,%d", macro_mask(), MacroListSelC + 1,
                           MacroListSelC + MacroListNum);
 }
 
@@ -415,10 +463,10 @@ void delete_ok(intptr_t) { send_delete(); }
 void button(const char *path)
 {
     if (is(path, "LOCAL@Macro@Register@Lock@Lock"))
-        Net_SendCommandFormat("put Macro@Register@Lock@Lock#%s,%d,%d,%s", kMask, MacroListSelC + 1,
+        Net_SendCommandFormat("put Macro@Register@Lock@Lock#%s,%d,%d,%s", macro_mask(), MacroListSelC + 1,
                               MacroListSelC + MacroListNum, MacroC[MacroListSelC].flag[0] == 'L' ? "false" : "true");
     else if (is(path, "LOCAL@Macro@Register@Copy@Copy")) {
-        if (MacroB[MacroListSelB].flag[0] == 'E')
+        if (empty_flag(MacroB[MacroListSelB].flag)) // nothing to overwrite
             send_copy();
         else
             CreateWindow(5, "Macro Copy", 1,
@@ -524,8 +572,6 @@ int register_create(int on, PageKind kind)
         Net_SendCommandFormat("add %s", kEditMode);
         Net_SendCommandFormat("add %s", kRecall);
     }
-    if (kind == kRename)
-        MacroListNum = MacroListNum < 1 ? 1 : MacroListNum;
     fill_list(1, rows_of(1));
     if (kind == kCopy) {
         fill_list(2, MacroB);
