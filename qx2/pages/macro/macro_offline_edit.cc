@@ -780,6 +780,9 @@ void button(const char *path)
         return;
     const char *what = path + sizeof kLocal - 1;
     if (is(what, "Store")) {
+        // A store of the operator's own: not the one a page change asked
+        // for, even when that question's store window was closed unanswered.
+        MacroOffLine_PaneQuit = 0;
         open_store_window();
         return;
     }

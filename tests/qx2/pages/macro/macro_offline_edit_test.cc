@@ -1,7 +1,8 @@
 // The off-line macro editor page in-process: opening the work file, the
 // group buttons and list B, Set, the line operations, the greyed rows and
 // refused Set, the number knob, storing (other register, locked register,
-// the question on leaving) and the page as drawn against its reference.
+// a file not written, the question on leaving and a Store after it was
+// left unanswered) and the page as drawn against its reference.
 #include "qx2/draw/window.h"
 #include "qx2/objects/objects.h"
 #include "qx2/pages/macro/macro_file.h"
@@ -16,9 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -101,6 +104,15 @@ protected:
         ADD_FAILURE() << "no list B row " << text;
     }
     std::string work() const { return root.read(MacroEditFile); }
+    // The pixels of the message box (and its shadow) as the screen shows them.
+    std::vector<uint32_t> box_pixels() const
+    {
+        std::vector<uint32_t> px;
+        for (int y = 140; y < 450; y++)
+            for (int x = 200; x < 610; x++)
+                px.push_back(screen.pixel(x, y));
+        return px;
+    }
 };
 
 TEST_F(MacroOffline, HeaderOnlyFileOpensWithOneEmptyLine)
@@ -280,18 +292,75 @@ TEST_F(MacroOffline, StoreIntoAnotherRegister)
     EXPECT_TRUE(root.exists(MacroEditFile));
 }
 
-TEST_F(MacroOffline, StoreIntoALockedRegister)
+// A store that cannot be made reports why in a message box at the next
+// tick, drawn as the box with that title, picture and text; the edit stays.
+TEST_F(MacroOffline, FailedStoresTellWhy)
 {
+    ASSERT_TRUE(FontAccess::use_real_font());
+    struct Case {
+        const char *what;
+        int model;
+        const char *title;
+        int picture;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"register locked", 1, "Macro", 1, "[Store]\ncannot be executed.\nMacro register is locked."},
+        {"file not written", 2, "Store", 2, "It was not possible to make a file."},
+    };
     notify("Macro@Register@List#7,,Locked,L");
     ASSERT_EQ(Register_Lock_Macro(0, 6), 1);
-    open_with(fixture("lf.PMR"));
-    macro_offline_store_sel(7);
-    EXPECT_EQ(MacroOffLine_StoreModel, 1);
-    EXPECT_EQ(work(), fixture("lf.PMR"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        open_with(fixture("lf.PMR"));
+        if (c.model == 2)
+            unlink(root.at(MacroEditFile).c_str());
+        macro_offline_store_sel(c.model == 1 ? 7 : 8);
+        EXPECT_EQ(MacroOffLine_StoreModel, c.model);
+        if (c.model == 1) {
+            EXPECT_EQ(work(), fixture("lf.PMR"));
+        }
+        EXPECT_EQ(GetWindow(), 0);
+        tick();
+        ASSERT_EQ(GetWindow(), 4);
+        EXPECT_EQ(MacroOffLine_StoreModel, 0);
+        EXPECT_EQ(MacroOffLine_RegisterNo, 4);
+        EXPECT_EQ(GL_NowPage, kPage);
+        EXPECT_NE(pHead, nullptr);
+        const std::vector<uint32_t> shown = box_pixels();
+        CloseWindow();
+        CreateWindow(4, c.title, c.picture, c.text, nullptr, 0);
+        EXPECT_TRUE(box_pixels() == shown) << "the message box differs from \"" << c.text << "\"";
+        CloseWindow();
+        GL_Macro_Offline_Store = 0;
+        CreatePage(0x00110000);
+    }
+}
+
+// Leaving by a tab, answering Yes and closing the register window unanswered,
+// then storing with the Store button: an ordinary store, no page to follow.
+TEST_F(MacroOffline, StoreButtonAfterAnUnansweredQuestion)
+{
+    open(0x54170000);
+    root.write(MacroEditFile, fixture("lf.PMR"));
+    open(kPage);
     tick();
-    EXPECT_NE(GetWindow(), 0);
-    EXPECT_EQ(MacroOffLine_StoreModel, 0);
-    EXPECT_EQ(MacroOffLine_RegisterNo, 4);
+    GL_Macro_Offline_Store = 1; // edited, as any edit button marks it
+    CreatePage(0x54410000); // held back: the question
+    tick();
+    ASSERT_NE(Create_PaneID, 0);
+    lmsg(LMSG_PANEQUIT, Create_PaneID, 1);
+    ASSERT_EQ(GetWindow(), 2);
+    CloseWindow(); // the register window closed without an answer
+    EXPECT_EQ(GL_NowPage, kPage);
+    act("Store");
+    ASSERT_EQ(GetWindow(), 2);
+    CloseWindow();
+    macro_offline_store_sel(5);
+    EXPECT_EQ(GL_Macro_Offline_StoreSel, 0);
+    EXPECT_EQ(GL_Macro_Offline_Store, 0);
+    EXPECT_EQ(GL_NowPage, 0x54170000u);
+    EXPECT_EQ(work(), fixture("lf.expected.PMR"));
 }
 
 TEST_F(MacroOffline, ExitRemovesTheWorkFile)
