@@ -607,7 +607,7 @@ int pc_macro_online_edit_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, intpt
             LS_SetTopLine(1, static_cast<int>(bx) - 1);
         break;
     case LMSG_SBSEL:
-        if (ax == 0)
+        if (bx == 0) // list A's scroll bar
             NB_SetVar(1, LS_GetTopLine(1) + 1);
         break;
     default: break;

@@ -2,22 +2,30 @@
 // it sends when it opens and closes, the notifications of the panel's work
 // register (edit mode, register, modify flags, register info, range, event
 // data) and what they do to the lists, the highlight, the buttons and the
-// header; bad notifications are refused.
+// header as drawn; the knob following list A's scroll bar; bad
+// notifications are refused.
+#include "qx2/draw/tdl.h"
 #include "qx2/objects/objects.h"
 #include "qx2/pages/macro/macro_online_edit.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/page.h"
+#include "tests/qx2/support/fm2_kit.h"
 #include "tests/qx2/support/pages_kit.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace macro_online;
+
+struct FontAccess : fm2_kit::Fm2Test {
+    using Fm2Test::use_real_font;
+};
 
 constexpr uint32_t kPage = 0x71420002;
 const std::string kItem = "Macro@Reg@On Line Edit@";
@@ -52,6 +60,26 @@ protected:
     {
         const char *t = LS_GetData(list, col, r);
         return t ? t : "";
+    }
+    // Whether the middle of the header line shows this text: the header's
+    // box there compared with the text drawn alone on the same box.
+    bool header_shows(const char *text)
+    {
+        constexpr int x1 = 310, y1 = 86, x2 = 519, y2 = 102;
+        std::vector<uint32_t> shown, alone;
+        for (int y = y1; y <= y2; y++)
+            for (int x = x1; x <= x2; x++)
+                shown.push_back(screen.pixel(x, y));
+        TDL_FillRectS(x1, y1, x2, y2, 0x100E18);
+        TDL_SymbolS(310, 88, text, 3, 0xFFFFFF);
+        for (int y = y1; y <= y2; y++)
+            for (int x = x1; x <= x2; x++)
+                alone.push_back(screen.pixel(x, y));
+        // The header as it was, for what follows.
+        for (int y = y1, i = 0; y <= y2; y++)
+            for (int x = x1; x <= x2; x++, i++)
+                TDL_FillRectS(x, y, x, y, shown[static_cast<size_t>(i)]);
+        return shown == alone;
     }
     bool has(const std::vector<std::string> &lines, const std::string &l)
     {
@@ -167,11 +195,14 @@ TEST_F(MacroOnline, EventLinesAndTheLists)
 
 TEST_F(MacroOnline, RangeHighlightAndHeader)
 {
+    ASSERT_TRUE(FontAccess::use_real_font());
     enter(4);
     register_of(4);
     item("Macro Event Edit Range", "3,5");
     EXPECT_EQ(ListASel, 2);
     EXPECT_EQ(f_selline_count, 2);
+    EXPECT_TRUE(header_shows("From:   3   To:   5"));
+    EXPECT_FALSE(header_shows("Current Event No: 1"));
     EXPECT_FALSE(enabled(49));
     EXPECT_FALSE(enabled(53));
     EXPECT_TRUE(enabled(51));
@@ -179,6 +210,7 @@ TEST_F(MacroOnline, RangeHighlightAndHeader)
     EXPECT_EQ(f_selline_count, 0);
     EXPECT_FALSE(enabled(51));
     item("Macro Event Edit Range", "1,1");
+    EXPECT_TRUE(header_shows("Current Event No: 1"));
     EXPECT_TRUE(enabled(49));
     EXPECT_TRUE(enabled(52));
     EXPECT_FALSE(enabled(53)); // the first event
@@ -197,6 +229,25 @@ TEST_F(MacroOnline, RangeHighlightAndHeader)
         item("Macro Event Edit Range", bad);
         EXPECT_EQ(f_event_range_begin, 2) << bad;
     }
+}
+
+// V1 shows list A's top line after its scroll bar (bar 0) moved the list,
+// by its arrows or its track; list B's bar leaves it.
+TEST_F(MacroOnline, KnobFollowsListAScrollBar)
+{
+    enter(4);
+    register_of(20);
+    ASSERT_EQ(ListAMax, 20);
+    LS_SetTopLine(1, 9);
+    lmsg(LMSG_SBSEL, 1, 0, -1); // up arrow of list A's bar
+    EXPECT_EQ(static_cast<int>(NB_GetVar(1)), LS_GetTopLine(1) + 1);
+    EXPECT_NE(static_cast<int>(NB_GetVar(1)), 1);
+    const int v = static_cast<int>(NB_GetVar(1));
+    lmsg(LMSG_SBSEL, 0, 1, 0); // list B's bar
+    EXPECT_EQ(static_cast<int>(NB_GetVar(1)), v);
+    lmsg(LMSG_SBSEL, 0, 0, 15); // list A's track
+    EXPECT_EQ(static_cast<int>(NB_GetVar(1)), LS_GetTopLine(1) + 1);
+    EXPECT_NE(static_cast<int>(NB_GetVar(1)), v);
 }
 
 TEST_F(MacroOnline, NinetyNineEventsCannotInsert)
