@@ -1,6 +1,6 @@
 // The macro attachment page in-process: naming of block and button codes,
 // the order of the list by panel area, replacing and removing entries,
-// lines out of range, All Clear, and the tables' sizes.
+// lines out of range, All Clear, a full store, and the tables' sizes.
 #include "qx2/objects/objects.h"
 #include "qx2/pages/macro/macro_attach.h"
 #include "qx2/pages/macro/macro_register.h"
@@ -165,11 +165,30 @@ TEST_F(MacroAttach, AllClearFromThePanel)
     EXPECT_TRUE(put);
 }
 
+// The store holds 999 attachments; a new one beyond is dropped, while one
+// already held may still change.
 TEST_F(MacroAttach, FullStoreDropsTheRest)
 {
-    for (int i = 0; i < ATTACH_MAX + 3; i++)
-        notify("Macro@Attachment@List#0,0," + std::to_string(i % 128 + 0x1000 * (i / 128)) + ",1,x");
-    EXPECT_LE(AttachListN, ATTACH_MAX);
+    // Distinct P/P crosspoints of the A bus: every top value of code 2 that
+    // names a row, each with crosspoints 1 to 128 and M/E-1 to P/P.
+    const int tops[] = {0, 8, 1, 2, 9, 10, 4, 12, 5, 6, 13, 14};
+    auto line = [&](int i, int reg) {
+        const int code2 = tops[i / 132] << 12 | i % 132;
+        return "Macro@Attachment@List#0,0," + std::to_string(code2) + "," + std::to_string(reg) + ",x";
+    };
+    for (int i = 0; i < ATTACH_MAX; i++) {
+        notify(line(i, 1));
+        ASSERT_EQ(AttachListN, i + 1) << line(i, 1);
+    }
+    EXPECT_EQ(N_PP, ATTACH_MAX);
+    notify(line(ATTACH_MAX, 1));
+    EXPECT_EQ(AttachListN, ATTACH_MAX);
+    for (int r = 0; r < AttachListN; r++)
+        EXPECT_NE(AttachPtr[r]->code2, tops[ATTACH_MAX / 132] << 12 | ATTACH_MAX % 132) << r;
+    // An attachment held is replaced in place.
+    notify(line(5, 7));
+    EXPECT_EQ(AttachListN, ATTACH_MAX);
+    EXPECT_EQ(cell(3, 5), "7");
 }
 
 } // namespace
