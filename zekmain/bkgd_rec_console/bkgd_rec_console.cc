@@ -153,7 +153,8 @@ void bkgd_rec_res_ok()
     if (!disp_war_lgid())
         disp_set_dlg_pre_err(0);
     disp_scrl_area();
-    keycode_edl_op_set_beep();
+    // An answer of the panel, not a key: the beep goes out now.
+    alarmKeyboardBuzzer_STORE();
 }
 
 void bkgd_rec_res_stop()

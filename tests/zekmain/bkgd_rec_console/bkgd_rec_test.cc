@@ -17,6 +17,7 @@
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/edit_console/keycode_key_event.h"
 #include "zekmain/PNL/timecode.h"
+#include "zekmain/PNL/zek_setup_data.h"
 #include "zekmain/pgmpf_console/pgmpf.h"
 #include "zekmain/man_rec_console/man_rec_console.h"
 #include "zekmain/fullscrl_console/fullscrl_console.h"
@@ -176,6 +177,34 @@ TEST_F(BkgdRec, EndMarksTheRecordedEdit)
     EXPECT_TRUE(dm()->edittag & DM_EDITTAG_RECORDED);
     EXPECT_EQ(g_loIntBackupTrigger, 1);
     EXPECT_EQ(dm_recall_get_last_rec_edtnum(), 2);
+}
+
+// The end answer arrives from the panel, not as a key: the completion beep
+// goes out with the answer, not with whatever key the operator presses next.
+TEST_F(BkgdRec, EndSoundsTheStoreBeepAtOnce)
+{
+    auto beeps = [this] {
+        int n = 0;
+        for (const auto &p : pips())
+            n += p.aid == 0x2003 && p.data == link_kit::Bytes{0x80, 0x03, 10};
+        return n;
+    };
+    zek_setup_set_comp_beep(zek_setup_get_cur_setup_data(), 1);
+    edits({1, 2});
+    bkgd_rec_set_edtnum(2);
+    pips();
+    bkgd_rec_res_ok();
+    EXPECT_EQ(beeps(), 1);
+    // Stopped: no beep.
+    keycode_set_cons_mode(CONS_MODE_BKGDREC);
+    bkgd_rec_res_stop();
+    EXPECT_EQ(beeps(), 0);
+    // The completion-beep switch off: none either.
+    zek_setup_set_comp_beep(zek_setup_get_cur_setup_data(), 0);
+    keycode_set_cons_mode(CONS_MODE_BKGDREC);
+    bkgd_rec_set_edtnum(1);
+    bkgd_rec_res_ok();
+    EXPECT_EQ(beeps(), 0);
 }
 
 TEST_F(BkgdRec, EndFollowsTheEditAfterRenumbering)
