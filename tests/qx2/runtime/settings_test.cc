@@ -104,12 +104,20 @@ TEST(Settings, MasterPasswordIsReadAndNotEchoed)
     const std::string echo = testing::internal::GetCapturedStdout();
     EXPECT_EQ(echo, "qx2.ini: GL_MasterPassword set\n");
     EXPECT_STREQ(GL_MasterPassword, "Other Word");
+    // Nor with every log line printed as well (debug mode, all levels).
+    d.write("qx2.ini", "DebugMode=1\nLogLevel=0\nMasterPassword=xyz\n");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(LoadIniFile(), 0);
+    const std::string debug_echo = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(debug_echo.find("xyz"), std::string::npos) << debug_echo;
+    EXPECT_STREQ(GL_MasterPassword, "xyz");
     d.write("qx2.ini", "MasterPassword=\n");
     testing::internal::CaptureStdout();
     LoadIniFile();
     testing::internal::GetCapturedStdout();
     EXPECT_STREQ(GL_MasterPassword, "");
     ktr_strncpy(GL_MasterPassword, "HZD4729VANT", sizeof GL_MasterPassword);
+    defaults();
 }
 
 TEST(Settings, LogLevelIsSet)
