@@ -565,6 +565,23 @@ TEST_F(Runtime, DirectPageChangeEndsTheDispatch)
     GL_CreatePage = 0;
 }
 
+// The receive step takes at most 129 lines a pass; the rest wait for the
+// next pass.
+TEST_F(Runtime, ReceiveStepTakes129LinesAPass)
+{
+    make_links();
+    show_recorder();
+    std::string lines;
+    for (int i = 1; i <= 130; i++)
+        lines += "Info@Burst@" + std::to_string(i) + "#x\n";
+    daemon_sends(lines);
+    ReceiveCommand_Management();
+    EXPECT_EQ(seen(MSG_COMMAND), 129);
+    Seen.clear();
+    ReceiveCommand_Management();
+    EXPECT_EQ(seen(MSG_COMMAND), 1);
+}
+
 // The receive step hands key-frame data (command 0x84) to the key-frame
 // path; a frame of another command with the same value and data is taken
 // from the link and dropped.
