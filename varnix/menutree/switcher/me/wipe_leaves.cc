@@ -77,13 +77,13 @@ int ktr_enc_position_an_abscmd1(ClientCmdData_t *record, CmdData **list)
                        leaf_row_scale(record));
             return menu_finish(name, record, list, -1);
         }
-        // The other half keeps the value the switcher reports for the item:
-        // read at the item's own address, before the absolute mark moves
-        // the query to another one.
+        // The other half keeps the value the switcher reports for the item
+        // at its absolute address: where the reads of the item look and
+        // where an absolute write of either half comes back.
+        msg[KTR_POS_CMD1] |= KTR_ABSOLUTE;
         uint32_t current = ktr_read_data4(msg + 1);
         h = static_cast<uint16_t>(current >> 16);
         v = static_cast<uint16_t>(current & 0xFFFF);
-        msg[KTR_POS_CMD1] |= KTR_ABSOLUTE;
     }
     if (record->num_arg1 != 0)
         v = code;

@@ -42,12 +42,14 @@ TEST_F(WipePositionAndCropEndToEnd, WipePositionKeepsTheReportedOtherHalf)
 {
     start();
     ASSERT_NO_FATAL_FAILURE(subscribe_probe());
-    ASSERT_TRUE(sim->swr_report(1, {0x01, 0x23, 0x21}, {0x12, 0x34, 0x56, 0x78}));
+    ASSERT_TRUE(sim->swr_report(1, {0x01, 0x2B, 0x21}, {0x12, 0x34, 0x56, 0x78}));
     ASSERT_NO_FATAL_FAILURE(reports_taken());
     say("set " + WipePos + "V Position#100");
     EXPECT_TRUE(received_hex("01 03 07 01 AB 21 12 34 C0 00")) << log();
+    // The simulator reports the write back; the next half keeps the V just set.
+    ASSERT_NO_FATAL_FAILURE(reports_taken());
     say("set " + WipePos + "H Position#-100");
-    EXPECT_TRUE(received_hex("01 03 07 01 AB 21 40 00 56 78")) << log();
+    EXPECT_TRUE(received_hex("01 03 07 01 AB 21 40 00 C0 00")) << log();
 }
 
 TEST_F(WipePositionAndCropEndToEnd, CropSidesCarryTheirSignsInTheirScale)

@@ -157,8 +157,9 @@ TEST_F(WipeMenus, PathsToTheirBytes)
 
 TEST_F(WipeMenus, AbsolutePositionKeepsTheOtherHalfOfTheMirror)
 {
-    // The switcher reports H 0x1234, V 0x5678 for the main wipe position.
-    ASSERT_GE(swr_kit::mirror_write({1, 3, 7, 1, 0x23, 0x21, 0x12, 0x34, 0x56, 0x78}), 0);
+    // The switcher reports H 0x1234, V 0x5678 for the main wipe position,
+    // at the absolute address its reads use.
+    ASSERT_GE(swr_kit::mirror_write({1, 3, 7, 1, 0x2B, 0x21, 0x12, 0x34, 0x56, 0x78}), 0);
     uint16_t code = 0;
     ASSERT_EQ(scv_asc2para(&code, "25", 22), 1);
     char want[64];
