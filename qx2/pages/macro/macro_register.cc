@@ -124,7 +124,7 @@ const ListDef ls_macro_timeline[] = {
 const ListDef ls_macro_timeline_rewind[] = {
     {.id = 1, .columns = 1, .rows = 1, .x = 100, .y = 96, .caption = {"Action"}, .width = {250}, .single = 1,
      .report_only = 1},
-    {.id = 2, .columns = 2, .rows = 2, .x = 400, .y = 96, .caption = {"No", "Action"}, .width = {40, 210},
+    {.id = 2, .columns = 2, .rows = 4, .x = 400, .y = 96, .caption = {"No", "Action"}, .width = {40, 210},
      .single = 1, .scroll_top = 96, .scroll_bottom = 206},
     {},
 };

@@ -444,23 +444,20 @@ TEST_F(MacroRegisters, RegionTableRows)
     }
 }
 
-// The timeline lists: the action assigned (one row), then the choices, four
-// for the timeline and two for rewind.
+// The timeline lists: the action assigned (one row), then the choices. The
+// rewind page has two choices; its list keeps the four rows of the
+// timeline's so that the scroll bar, y 96 to 206 on both pages, stands
+// beside its rows with room for its two arrows.
 TEST_F(MacroRegisters, TimelineListRows)
 {
-    struct Case {
-        const ListDef *list;
-        int choices;
-    };
-    const Case cases[] = {{ls_macro_timeline, 4}, {ls_macro_timeline_rewind, 2}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.choices);
-        EXPECT_EQ(c.list[0].id, 1);
-        EXPECT_EQ(c.list[0].rows, 1);
-        EXPECT_EQ(c.list[1].id, 2);
-        EXPECT_EQ(c.list[1].rows, c.choices);
-        EXPECT_EQ(c.list[1].scroll_top, 96);
-        EXPECT_EQ(c.list[1].scroll_bottom, 206);
+    const ListDef *const lists[] = {ls_macro_timeline, ls_macro_timeline_rewind};
+    for (const ListDef *c : lists) {
+        EXPECT_EQ(c[0].id, 1);
+        EXPECT_EQ(c[0].rows, 1);
+        EXPECT_EQ(c[1].id, 2);
+        EXPECT_EQ(c[1].rows, 4);
+        EXPECT_EQ(c[1].scroll_top, 96);
+        EXPECT_EQ(c[1].scroll_bottom, 206);
     }
     open(0x54410001);
     EXPECT_EQ(LS_GetNData(2), 2);
