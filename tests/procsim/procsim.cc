@@ -576,9 +576,20 @@ void Sim::run()
                 next_dial = Clock::now();
             }
         }
-        for (int i = 2; i < n; i++)
-            if (pf[i].revents & (POLLIN | POLLHUP | POLLERR))
-                read_link(pf[i].fd == pfd0 ? PANEL_LINK : PROC_LINK);
+        for (int i = 2; i < n; i++) {
+            if (!(pf[i].revents & (POLLIN | POLLHUP | POLLERR)))
+                continue;
+            const Link l = pf[i].fd == pfd0 ? PANEL_LINK : PROC_LINK;
+            {
+                // A panel link accepted in this pass replaced the one that
+                // was polled: the new one is read once it is polled (a read
+                // now would wait on it).
+                std::lock_guard<std::mutex> g(mu_);
+                if (fds_[l] != pf[i].fd)
+                    continue;
+            }
+            read_link(l);
+        }
         now = Clock::now();
         bool proc_down;
         {
