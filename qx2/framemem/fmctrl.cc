@@ -304,10 +304,8 @@ void fnamesense_tly(const char *value)
         Log_Output(3, LOGMOD_FMEM, "File Name Sense: [%s] register or status is no number, ignored", value);
         return;
     }
-    if (std::strlen(f[2]) > 9) {
-        Log_Output(3, LOGMOD_FMEM, "File Name Sense: name [%s] longer than 9 characters, ignored", f[2]);
-        return;
-    }
+    // A register keeps at most 9 characters of its name.
+    size_t name_len = strnlen(f[2], 9);
     int r = number - 1;
     int bank = reg_bank(r);
     FmemRegEntry *e = reg_entry(r);
@@ -320,7 +318,7 @@ void fnamesense_tly(const char *value)
     if (status == 1 || status == 0x81) {
         e->stored = 1;
         std::memset(e->name, 0, sizeof e->name);
-        std::memcpy(e->name, f[2], std::strlen(f[2]));
+        std::memcpy(e->name, f[2], name_len);
         change_clip_still(r);
         if (status != 0x81) {
             int i = bank ? r - FMEM_EXT_BASE : r;
@@ -423,10 +421,8 @@ void folder_name_sense_tly(const char *value)
             Log_Output(3, LOGMOD_FMEM, "Folder Name Sense: folder id [%s] is no number, ignored", f[2 * p]);
             return;
         }
-        if (std::strlen(f[2 * p + 1]) > 8) {
-            Log_Output(3, LOGMOD_FMEM, "Folder Name Sense: name [%s] longer than 8 characters, ignored", f[2 * p + 1]);
-            return;
-        }
+        // A folder keeps at most 8 characters of its name.
+        f[2 * p + 1][strnlen(f[2 * p + 1], 8)] = 0;
     }
     if (!Folder_list.slot)
         init_folder();

@@ -217,9 +217,13 @@ TEST_F(FmCtrlTally, FileNameSenseStoresNamesAndClears)
     EXPECT_EQ(FmemReg[2].folder, 0);
     EXPECT_EQ(FMCtrl_GetStillNum(), 0);
     EXPECT_EQ(seen(), (std::vector<Msg>{{kChange, 2, 0, 0}}));
-    // Nine characters are taken whole.
+    // Nine characters are taken whole; a longer name keeps its first nine.
     name_sense(16, "M12345678");
     EXPECT_STREQ(FMCtrl_GetRegName(15), "M12345678");
+    name_sense(15, "M123456789");
+    EXPECT_EQ(FMCtrl_IsRegStore(14), 1);
+    EXPECT_EQ(std::string(FmemReg[14].name, sizeof FmemReg[14].name), std::string("M12345678") + std::string(3, '\0'));
+    EXPECT_EQ(FMCtrl_GetStillIdx("M12345678"), FMCtrl_GetStillNum() - 1);
     // The extended bank by its combined number.
     seen();
     name_sense(0x4000 + 16, "Sx");
@@ -285,6 +289,16 @@ TEST_F(FmCtrlTally, FolderNameSenseSortsNamedSlotsFirst)
     tally(kFolderNames, "0,ZZ");
     EXPECT_STREQ(FMCtrl_GetFolderName(0), "ZZ");
     EXPECT_EQ(FMCtrl_GetFolderId(0), 0);
+    // A name of more than eight characters keeps its first eight, and the
+    // same long name again is no change.
+    seen();
+    tally(kFolderNames, "5,ABCDEFGHIJ");
+    EXPECT_EQ(seen(), (std::vector<Msg>{{kFolder, 0, 0, 0}}));
+    EXPECT_EQ(FMCtrl_GetFolderNum(), 4);
+    EXPECT_STREQ(FMCtrl_GetFolderName(2), "ABCDEFGH");
+    EXPECT_EQ(FMCtrl_GetFolderId(2), 5);
+    tally(kFolderNames, "5,ABCDEFGHIJ");
+    EXPECT_TRUE(seen().empty());
 }
 
 TEST_F(FmCtrlTally, FolderNameSenseStopsAtAnUnknownId)
@@ -373,10 +387,10 @@ TEST_F(FmCtrlTally, BadValuesAreRefusedWithTheModelUnchanged)
         {kFolderStatus + "0", std::string(254, '0') + "0z"}, {kFolderStatus + "a", std::string(256, '0')},
         {kNameSense, "1,01"}, {kNameSense, "1"}, {kNameSense, ""}, {kNameSense, "x,01,Mq"},
         {kNameSense, "1,0G,Mq"}, {kNameSense, "1,,Mq"}, {kNameSense, "1.5,01,Mq"},
-        {kNameSense, "1,01,M123456789"}, {kNameSense, "0,01,Mq"}, {kNameSense, "33,01,Mq"},
+        {kNameSense, "0,01,Mq"}, {kNameSense, "33,01,Mq"},
         {kNameSense, "16384,01,Mq"}, {kNameSense, "16417,01,Mq"}, {kNameSense, "-2,01,Mq"},
         {kFolderNames, ""}, {kFolderNames, "1"}, {kFolderNames, "1,B,2"}, {kFolderNames, "x,B"},
-        {kFolderNames, "1,ABCDEFGHI"}, {kFolderNames, "2,C,1,ABCDEFGHI"}, {kFolderNames, "2,C,y,D"},
+        {kFolderNames, "2,C,y,D"},
         {kMoveStill, "0,Ma"}, {kMoveStill, "0,Ma,x"}, {kMoveStill, "0,Mnone,1"}, {kMoveStill, "0,Ma,-1"},
         {kMoveStill, "0,Ma,256"},
         {kExtCap, ""}, {kExtCap, "on"},

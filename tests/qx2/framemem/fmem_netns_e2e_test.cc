@@ -189,7 +189,7 @@ TEST_F(FrameMemoryNetns, BurstOfBadLinesLeavesTheLoopTickingAndTheCardsAnswering
         "16@Frame Mem@Status@Register Status@0#XYZ",
         "16@Frame Mem@Status@Register Status@999#" + std::string(32, 'F'),
         "16@Frame Mem@Status@File Name Sense#abc",
-        "16@Frame Mem@Status@File Name Sense#5,01,Mtoolongname",
+        "16@Frame Mem@Status@File Name Sense#5,0G,Mtoolongname",
         "16@Frame Mem@Status@File Name Sense#99999,01,Mx",
         "16@Frame Mem@Status@Max Register#999999",
         "16@Frame Mem@Status@Folder Name Sense#77,x,1",
