@@ -172,10 +172,12 @@ void transfer_command(XferNode *n, bool *converting)
             return;
         case XSTEP_CONVERT:
             if (starts(src, kMyHost) && starts(n->work, kMyHost) && check_datagokan(dst, conv, sizeof conv)) {
-                // Each name in double quotes: the daemon splits the line on them.
-                std::snprintf(FileCmd, sizeof FileCmd,
-                              "put File@Access@Raw#L%d,MYHOST:/usr/local/sbin/%s \"%s\" \"%s\"", n->label, conv,
-                              src + 7, n->work + 7);
+                // The daemon splits the command line at blanks: a name that
+                // holds one goes in double quotes.
+                const char *a = src + 7, *b = n->work + 7;
+                const char *qa = std::strchr(a, ' ') ? "\"" : "", *qb = std::strchr(b, ' ') ? "\"" : "";
+                std::snprintf(FileCmd, sizeof FileCmd, "put File@Access@Raw#L%d,MYHOST:/usr/local/sbin/%s %s%s%s %s%s%s",
+                              n->label, conv, qa, a, qa, qb, b, qb);
                 *converting = true;
                 return;
             }

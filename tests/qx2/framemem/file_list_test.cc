@@ -245,11 +245,11 @@ TEST_F(FileStillPasses, FirstGenerationStillsSentDirectlyAllGoAtOnce)
 
 class FileConvert : public FileXferList {
 protected:
-    void start(const char *version)
+    void start(const char *version, const char *source = "MYHOST:/mnt/usb/usb1/DATA.SST")
     {
         my_switcher(0, "SWR000D001", 1, version);
         GL_DataGokan = 1;
-        File_XferList_Add(&list, "MYHOST:/mnt/usb/usb1/DATA.SST", "SWR000D001:DATA.SST");
+        File_XferList_Add(&list, source, "SWR000D001:DATA.SST");
         label = File_ExecTransferList(&list, file_kit::on_list, 0);
         pane = pane_of(label);
     }
@@ -260,9 +260,8 @@ TEST_F(FileConvert, RegisterFileForVersion545IsConvertedFromTheCardThenTransferr
 {
     start("5.45");
     EXPECT_EQ(list->step, XSTEP_CONVERT);
-    // The converter's names are quoted (the command line is split on the quotes).
     EXPECT_EQ(sent(), Lines{"put File@Access@Raw#L1,MYHOST:/usr/local/sbin/dg_setup 5.45 "
-                            "\"/mnt/usb/usb1/DATA.SST\" \"/var/tmp/usb1/DATA.SST\""});
+                            "/mnt/usb/usb1/DATA.SST /var/tmp/usb1/DATA.SST"});
     EXPECT_EQ(pane_text(pane), "File Converting...\n");
     answer("Access", 1, 601, "OK");
     EXPECT_EQ(sent(), Lines{"put File@Transfer@Transfer#L1,MYHOST:/var/tmp/usb1/DATA.SST,SWR000D001:DATA.SST"});
@@ -271,6 +270,15 @@ TEST_F(FileConvert, RegisterFileForVersion545IsConvertedFromTheCardThenTransferr
     answer("Access", 1, 603, "OK");
     ASSERT_EQ(events().size(), 2u);
     EXPECT_EQ(events()[0].nodes, (NodeView{{XFER_DONE, "DATA.SST: OK"}}));
+}
+
+// The daemon splits the converter's command line at blanks: names with a
+// blank go in double quotes.
+TEST_F(FileConvert, ANameWithABlankIsQuotedOnTheConverterLine)
+{
+    start("5.45", "MYHOST:/mnt/usb/my data/DATA.SST");
+    EXPECT_EQ(sent(), Lines{"put File@Access@Raw#L1,MYHOST:/usr/local/sbin/dg_setup 5.45 "
+                            "\"/mnt/usb/my data/DATA.SST\" \"/var/tmp/my data/DATA.SST\""});
 }
 
 TEST_F(FileConvert, RegisterFileForVersion600IsCopiedFromTheCardThenTransferredAndRemoved)
