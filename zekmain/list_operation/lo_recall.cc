@@ -354,6 +354,11 @@ int lo_CopyRegEdit(uint16_t first, uint16_t last, uint16_t after, uint16_t first
     lm_edit_data *l = lo_intGetEdl();
     if (l == nullptr)
         return -1;
+    // The copies are numbered from first_new, or from the highest number + 1
+    // when first_new is not above it: the register copy pairs the sources
+    // with the edits that really are the copies.
+    const uint16_t max = lo_GetEditNumberMax();
+    const uint16_t first_copy = max == LO_NO_EDIT || first_new > max ? first_new : static_cast<uint16_t>(max + 1);
     const int r = lm_copyEdit_RegLink(l, first, last, after, first_new);
     if (r == LM_BAD_EDIT_RANGE)
         return -3;
@@ -362,7 +367,7 @@ int lo_CopyRegEdit(uint16_t first, uint16_t last, uint16_t after, uint16_t first
     if (r != 0)
         return -1;
     lo_intBackupTrigger();
-    lo_req_copy_reg(first, last, first_new, lo_GetEditNumberMax());
+    lo_req_copy_reg(first, last, first_copy, lo_GetEditNumberMax());
     req_scroll_data();
     return 0;
 }

@@ -309,6 +309,26 @@ TEST_F(IntReg, CopyAndMergeJobs)
     EXPECT_EQ(g_lo_EditCopyPath[0], 0);
 }
 
+TEST_F(IntReg, CopiedEditsTakeTheirSourcesLinkDirectories)
+{
+    // Asked to start at 2, not above the highest number: the copy of edit 2
+    // is numbered 3 and takes the free link 3, a copy of link directory 2.
+    ASSERT_EQ(lo_CopyRegEdit(2, 2, 2, 2), 0);
+    EXPECT_EQ(lm_getRegLinkNum(lo_intGetEdl(), 3), 3);
+    ASSERT_EQ(lo_intBackup(), 0);
+    EXPECT_EQ(lo_intRegBackup(), 0);
+    EXPECT_EQ(read_file(link(3) + "/SS_2.SSN"), "link 2");
+    EXPECT_EQ(read_file(link(2) + "/SS_2.SSN"), "link 2");
+    EXPECT_EQ(links_in_bitmap(), (std::vector<int>{1, 2, 3}));
+    // A first number above the highest is kept.
+    ASSERT_EQ(lo_CopyRegEdit(1, 1, 3, 20), 0);
+    EXPECT_EQ(lm_getRegLinkNum(lo_intGetEdl(), 20), 4);
+    ASSERT_EQ(lo_intBackup(), 0);
+    EXPECT_EQ(lo_intRegBackup(), 0);
+    EXPECT_EQ(read_file(link(4) + "/SS_1.SSN"), "link 1");
+    EXPECT_EQ(links_in_bitmap(), (std::vector<int>{1, 2, 3, 4}));
+}
+
 TEST_F(IntReg, TriggerWithoutWorkOrTargetIsAnInternalError)
 {
     _LoLinkBit add;
