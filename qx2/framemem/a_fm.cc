@@ -393,8 +393,8 @@ void out_tly(int n, const char *value, bool copied)
     } else {
         ktr_strncpy(o.kind, "Fil", sizeof o.kind);
         ktr_strncpy(o.name, v, sizeof o.name);
-        // The partner of a pair shows the sub half of the same still.
-        if (copied && Pair && !(n & 1))
+        // In pair mode an even channel shows the sub half of the still.
+        if (Pair && !(n & 1))
             o.name[0] = 'S';
     }
     SendMessage(LMSG_FMOUTCHANGE, ch, MsgArg(value), 0, 0);
@@ -928,14 +928,16 @@ void knob(intptr_t id, intptr_t value)
 void scroll(intptr_t kind, intptr_t value)
 {
     int v = static_cast<int>(value);
+    // The thumb reports the row it stands on counted from 0, as the list
+    // gives the bar its position (top row, or top line).
     if (any_grid()) {
-        int row = kind == 0 ? v - 1 : Reg_topline / 4 + v;
+        int row = kind == 0 ? v : Reg_topline / 4 + v;
         Reg_topline = 4 * (row < 0 ? 0 : row);
         set_reg_scroll(false);
         Reg_redraw_all = 1;
     }
     if (word(4) && Ani_max > 0)
-        ani_move(kind == 0 ? v - 1 : Ani_topline + v, true);
+        ani_move(kind == 0 ? v : Ani_topline + v, true);
 }
 
 void separator()

@@ -178,8 +178,15 @@ TEST_F(FmObject, OutputsTakeTheirKindsAndPairModeCopiesTheSubHalf)
     EXPECT_STREQ(FM_GetOutFilename(1)->name, "SABC");
     EXPECT_STREQ(FM_GetOutFilename(0)->name, "MABC");
     EXPECT_EQ(count(LMSG_FMOUTCHANGE), 2);
+    // An even channel's own notification in pair mode names the sub half too.
     notify("Frame Mem@Recall@Recall Thumbnail@FM2#MXYZ");
-    EXPECT_STREQ(FM_GetOutFilename(1)->name, "MXYZ") << "an even channel's own notification is taken as it is";
+    EXPECT_STREQ(FM_GetOutFilename(1)->name, "SXYZ");
+    EXPECT_STREQ(FM_GetOutFilename(0)->name, "MABC");
+    EXPECT_EQ(last(LMSG_FMOUTCHANGE).text, "MXYZ");
+    // Outside pair mode an even channel takes its value as it is.
+    notify("Frame Mem@Recall@Recall Thumbnail@Pair#false");
+    notify("Frame Mem@Recall@Recall Thumbnail@FM2#MXYZ");
+    EXPECT_STREQ(FM_GetOutFilename(1)->name, "MXYZ");
 
     FM_ClearOutSelect();
     for (int ch = 0; ch < 8; ch++)
@@ -295,7 +302,12 @@ TEST_F(FmObject, KnobAndScrollBarMoveTheGridByRows)
     SendMessage(LMSG_SBSEL, 1, 0, -3, 0);
     touch(150, 90);
     EXPECT_EQ(last(LMSG_FMREGSEL).ax, 16);
+    // The thumb's position is the top row counted from 0, as the bar shows it.
     SendMessage(LMSG_SBSEL, 0, 0, 1, 0);
+    touch(150, 90);
+    EXPECT_EQ(last(LMSG_FMREGSEL).ax, 4);
+    EXPECT_EQ(SB_GetInfo(0).position, 1);
+    SendMessage(LMSG_SBSEL, 0, 0, 0, 0);
     touch(150, 90);
     EXPECT_EQ(last(LMSG_FMREGSEL).ax, 0);
     EXPECT_EQ(SB_GetInfo(0).x, 645);

@@ -87,12 +87,13 @@ TEST_F(FmRecallPages, ThumbnailMarksTheStillsOnAir)
         EXPECT_EQ(FM_GetRegSelect(e), e == 3) << e;
     notify("Frame Mem@Recall@Recall Thumbnail@Pair#true");
     notify("Frame Mem@Recall@Recall Thumbnail@FM2#MABC");
-    // In pair mode the partner's still counts too (FM1 still shows SDEF).
+    // In pair mode FM2 shows the sub half (SABC), and the partner's still
+    // counts too (FM1 still shows SDEF).
     for (int e = 0; e < FM_GetRegMax(); e++)
-        EXPECT_EQ(FM_GetRegSelect(e), e == 0 || e == 3) << e;
+        EXPECT_EQ(FM_GetRegSelect(e), e == 1 || e == 3) << e;
     touch(150, 180); // FM2 selected
     for (int e = 0; e < FM_GetRegMax(); e++)
-        EXPECT_EQ(FM_GetRegSelect(e), e == 0 || e == 3) << e;
+        EXPECT_EQ(FM_GetRegSelect(e), e == 1 || e == 3) << e;
 }
 
 TEST_F(FmRecallPages, ListRowsShowMainAndSubWithGreyMissingHalves)
