@@ -1033,7 +1033,8 @@ int FM_ConvPosForWheel(int16_t *x, int16_t *y, int button)
         return 0;
     ScrollBarRecord sb = SB_GetInfo(0);
     int left = any_grid() ? 109 : 379;
-    if (*x <= left || *y < sb.y || *y >= sb.y + sb.height || *x >= sb.x + 18)
+    // Up to the bar's right edge (45 pixels wide).
+    if (*x <= left || *y < sb.y || *y >= sb.y + sb.height || *x > sb.x + 45)
         return 0;
     *x = static_cast<int16_t>(sb.x);
     *y = static_cast<int16_t>(button == 4 ? sb.y : sb.y + sb.height - 1);

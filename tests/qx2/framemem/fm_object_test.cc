@@ -433,6 +433,16 @@ TEST_F(FmObject, WheelOverTheGridMovesToTheScrollBar)
     EXPECT_EQ(y, 282 + 207);
     x = 100, y = 300;
     EXPECT_EQ(FM_ConvPosForWheel(&x, &y, 4), 0);
+    // Over the bar itself, up to its right edge at 645 + 45.
+    for (int px : {660, 690}) {
+        x = static_cast<int16_t>(px), y = 300;
+        ASSERT_EQ(FM_ConvPosForWheel(&x, &y, 4), 1) << px;
+        EXPECT_EQ(x, 645) << px;
+    }
+    x = 691, y = 300;
+    EXPECT_EQ(FM_ConvPosForWheel(&x, &y, 4), 0);
+    x = 200, y = 282 + 208;
+    EXPECT_EQ(FM_ConvPosForWheel(&x, &y, 4), 0) << "below the bar";
     show_fm(fm_fmem_edit_freeze, Freeze);
     x = 200, y = 300;
     EXPECT_EQ(FM_ConvPosForWheel(&x, &y, 4), 0) << "no grid, no scroll bar";
