@@ -527,14 +527,14 @@ constexpr CmdString_t OptionLogLevel_tbl[] = {row("Set", local_set_option, 2, 3)
 constexpr CmdString_t OptionLogFile_tbl[] = {sub("Module", OptionLogModule_tbl), sub("LogLevel", OptionLogLevel_tbl),
                                              End};
 constexpr CmdString_t OptionTallyMode_tbl[] = {row("Set", local_set_tallymode), End};
-constexpr CmdString_t OptionTimerCount_tbl[] = {row("Set", local_set_sleeptimer), End};
+constexpr CmdString_t OptionTimerCount_tbl[] = {row("Set", local_set_sleeptimer, 5, 0xC), End};
 constexpr CmdString_t OptionTimer_tbl[] = {sub("TimerCount", OptionTimerCount_tbl), End};
 constexpr CmdString_t OptionDebug_tbl[] = {row("ShowConnection", debug_show_connectioninfo),
                                           row("Memory count", memory_count_info), End};
 
 } // namespace
 
-const CmdString_t Option_tbl[] = {
+const CmdString_t HiddenOption_tbl[] = {
     sub("LogFile", OptionLogFile_tbl),
     sub("TallyMode", OptionTallyMode_tbl),
     sub("Timer", OptionTimer_tbl),

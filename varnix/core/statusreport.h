@@ -57,4 +57,4 @@ int info_enc_xptbus2button(ClientCmdData_t *record, CmdData **list);
 int info_dec_xptbus2button(Clientdmb *block, ClientReqDataQueue_t *entry, char *value, int size);
 
 // The "Option" table below the top menu.
-extern const CmdString_t Option_tbl[];
+extern const CmdString_t HiddenOption_tbl[];

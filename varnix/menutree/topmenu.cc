@@ -88,7 +88,7 @@ const CmdString_t Topmenu_tbl[] = {
     {"SignalFormat", 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
     {"ScreenAspect", 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
     // Option: the panel reads its Setup tables.
-    {"Option", 0, 0, 0, Option_tbl, nullptr, nullptr, -1, 0, IR_PANEL, 0},
+    {"Option", 0, 0, 0, HiddenOption_tbl, nullptr, nullptr, -1, 0, IR_PANEL, 0},
     {"null", 0, 0, 0, nullptr, ktr_enc_nop, nullptr, -1, 0, 0, 0},
     {"Key Frame", 0, 0, 0, KeyFrame_tbl, nullptr, nullptr, -1, 0, 0x7E, 0},
     {"Frame Mem", commondata(CD_PID, 3), 0, 0, FrameMem_tbl, nullptr, nullptr, -1, 0, IR_SWR1 | IR_SWR2, 0},

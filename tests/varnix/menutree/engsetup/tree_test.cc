@@ -9,6 +9,7 @@
 #include "varnix/core/initread.h"
 #include "varnix/core/recv.h"
 #include "varnix/core/statusreport.h"
+#include "varnix/core/util.h"
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/engsetup/menu_engsetup_es2.h"
 #include "varnix/menutree/swr_std.h"
@@ -63,6 +64,34 @@ TEST_F(Tree, RootRows)
     // Option@Setup sits between Timer and Debug.
     Names option_rows = names_of(option->child);
     EXPECT_EQ(option_rows, (Names{"LogFile", "TallyMode", "Timer", "Setup", "Debug", "Effect"}));
+    EXPECT_EQ(option->child, HiddenOption_tbl);
+}
+
+// The service leaves of "Option": command word (cmd2 << 16 | cmd1) and encoder.
+TEST_F(Tree, OptionLeaves)
+{
+    const struct {
+        const char *path;
+        uint32_t command;
+        EncFunc enc;
+    } rows[] = {
+        {"Option@LogFile@Module@Add", 0x40002, local_set_option},
+        {"Option@LogFile@Module@Remove", 0x60002, local_set_option},
+        {"Option@LogFile@Module@AddAll", 0x50002, local_set_option},
+        {"Option@LogFile@Module@RemoveAll", 0x70002, local_set_option},
+        {"Option@LogFile@LogLevel@Set", 0x30002, local_set_option},
+        {"Option@TallyMode@Set", 0, local_set_tallymode},
+        {"Option@Timer@TimerCount@Set", 0xC0005, local_set_sleeptimer},
+        {"Option@Debug@ShowConnection", 0, debug_show_connectioninfo},
+        {"Option@Debug@Memory count", 0, memory_count_info},
+    };
+    for (const auto &r : rows) {
+        const CmdString_t *row = switcher_kit::row_at(r.path);
+        ASSERT_NE(row, nullptr) << r.path;
+        EXPECT_EQ(row->commondata, 0u) << r.path;
+        EXPECT_EQ(static_cast<uint32_t>(row->cmd2) << 16 | row->cmd1, r.command) << r.path;
+        EXPECT_EQ(row->encfunc, r.enc) << r.path;
+    }
 }
 
 TEST_F(Tree, EngineeringSetupRows)
