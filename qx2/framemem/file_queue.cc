@@ -259,7 +259,9 @@ void listdir_status(FileRequest *r, int id, char *text)
         return;
     int label = r->label, kind = r->kind;
     if (kind == FREQ_LISTDIRLIST) {
-        if (char *comma = std::strchr(text, ',')) {
+        // The date follows the last comma, as for a find: a name with a
+        // comma stays whole.
+        if (char *comma = std::strrchr(text, ',')) {
             // One entry of the listing; the node waits for its final line.
             *comma = 0;
             node->state = XFER_SENT;

@@ -831,11 +831,17 @@ TEST_F(FileXferList, DirectoryListingsReportEntriesAndCloseWithoutCallback)
     EXPECT_EQ(events()[0].text, "NOTES.SST");
     EXPECT_EQ(events()[0].extra, "Jan. 5.2009 12:34");
     EXPECT_EQ(list->state, XFER_SENT);
+    // A name holding a comma stays whole, its date after the last comma.
+    reply({"File@Access@Status#810,A,B.SST,Tue Feb 10 08:15:00 2015"});
+    ASSERT_EQ(events().size(), 2u);
+    EXPECT_EQ(events()[1].text, "A,B.SST");
+    EXPECT_EQ(events()[1].extra, "Feb.10.2015 08:15");
+    EXPECT_EQ(list->state, XFER_SENT);
     reply({"File@Access@Status#810,OK"});
     EXPECT_STREQ(Pane_Find(pane)->progline, "");
     EXPECT_EQ(Pane_Find(pane)->f[0], 50);
     reply({"File@Access@Status#811,NG([Error] Path Info)"});
-    EXPECT_EQ(events().size(), 1u);
+    EXPECT_EQ(events().size(), 2u);
     EXPECT_FALSE(Pane_Exist(pane));
     EXPECT_EQ(requests(), 0);
 }
