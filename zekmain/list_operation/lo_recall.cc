@@ -115,6 +115,17 @@ int summary_result(const char *fn, const char *call, int r)
 
 int32_t pass_on(int32_t r) { return r > 0 || r < -1 ? r : 0; }
 
+// The number of edits of a stored EDL image; -1 when it cannot be read.
+int32_t image_edits(const char *path)
+{
+    FILE *fp = std::fopen(path, "rb");
+    if (fp == nullptr)
+        return -1;
+    const int32_t n = lm_countEdit_EDLimage(fp);
+    std::fclose(fp);
+    return n < 0 ? -1 : n;
+}
+
 using ScrollByPosFn = int32_t (*)(lm_edit_data *, SCRL_DATA *, uint16_t, uint16_t, int32_t);
 
 // Scroll rows read from a position (forward or backward).
@@ -443,10 +454,23 @@ int lo_MergeEdit(uint16_t first, uint16_t last, const char *edl_dir, const char 
     *c = r;
     if (r != LM_OK && r != LM_EDIT_NUMBERS_USED_UP && r != LM_FULL)
         return -1;
+    // A merge that stopped early took only the first edits of the range:
+    // their links alone are the sources of the link directories to copy.
     _LoLinkBit range{}, before{}, after{};
+    int32_t merged = lo_GetEditCountRange(first, last);
+    if (r != LM_OK) {
+        const int32_t had = image_edits(image_path), has = image_edits(out_path);
+        if (had < 0 || has < had || has - had > merged)
+            return -1;
+        merged = has - had;
+    }
+    if (merged > 0) {
+        const uint16_t merged_last = lo_CvtPosNum(lo_CvtNumPos(first) + merged - 1);
+        if (lm_getRegLinkBit(l, first, merged_last, &range) != 0)
+            return -1;
+    }
     int sub = 0;
-    if (lm_getRegLinkBit(l, first, last, &range) != 0 || lo_get_reg_link_bit(image_path, &before, &sub) != 0 ||
-        lo_get_reg_link_bit(out_path, &after, &sub) != 0)
+    if (lo_get_reg_link_bit(image_path, &before, &sub) != 0 || lo_get_reg_link_bit(out_path, &after, &sub) != 0)
         return -1;
     lo_req_merge_reg(&range, &before, &after, edl_dir);
     lo_intRegMerge();

@@ -219,6 +219,20 @@ protected:
         std::sort(v.begin(), v.end());
         return v;
     }
+    // A stored EDL image of one edit (number 50, no registers) whose header
+    // gives the cell count `cells` (0: the list's own three).
+    void stored_edl(const std::string &image, uint32_t cells)
+    {
+        lm_kit::List other(3);
+        lm_kit::make_cut(&work_, 50, kT0 + 100 * kSec);
+        ASSERT_EQ(lm_storeEdit(other.l, &work_, LM_EDITNO_LAST), 0);
+        if (cells != 0)
+            reinterpret_cast<lm_list_info *>(other.l)->EDLsize = cells;
+        std::FILE *fp = std::fopen(image.c_str(), "wb");
+        ASSERT_NE(fp, nullptr);
+        ASSERT_EQ(lm_saveEDLImage(other.l, fp), 0);
+        std::fclose(fp);
+    }
     std::string edl_dir_;
 };
 
@@ -283,16 +297,8 @@ TEST_F(LoStoreRegs, MergeCopiesTheMergedLinks)
     const std::string target = data_path("PROJ/show/e2");
     std::filesystem::create_directories(target);
     const std::string image = target + "/EDL.img", output = target + "/EDL.new";
-    {
-        // The stored EDL: one edit without registers.
-        lm_kit::List other(3);
-        lm_kit::make_cut(&work_, 50, kT0 + 100 * kSec);
-        ASSERT_EQ(lm_storeEdit(other.l, &work_, LM_EDITNO_LAST), 0);
-        std::FILE *fp = std::fopen(image.c_str(), "wb");
-        ASSERT_NE(fp, nullptr);
-        ASSERT_EQ(lm_saveEDLImage(other.l, fp), 0);
-        std::fclose(fp);
-    }
+    // The stored EDL: one edit without registers.
+    stored_edl(image, 0);
     int code = 0;
     EXPECT_EQ(lo_MergeEdit(1, 2, target.c_str(), image.c_str(), output.c_str(), &code), 0);
     EXPECT_EQ(code, 0);
@@ -308,6 +314,23 @@ TEST_F(LoStoreRegs, MergeCopiesTheMergedLinks)
     EXPECT_EQ(code, -1);
     EXPECT_EQ(lo_MergeEdit(1, 2, target.c_str(), (target + "/none").c_str(), output.c_str(), &code), -1);
     EXPECT_EQ(code, -1);
+}
+
+// A merge that runs out of cells after the first edit of the range still
+// copies that edit's link directory, and only that one.
+TEST_F(LoStoreRegs, PartialMergeCopiesTheLinksOfTheMergedEdits)
+{
+    const std::string target = data_path("PROJ/show/e3");
+    std::filesystem::create_directories(target);
+    const std::string image = target + "/EDL.img", output = target + "/EDL.new";
+    // The stored EDL: one edit, and a size that leaves the internal EDL room
+    // for one more cell only.
+    stored_edl(image, reinterpret_cast<lm_list_info *>(lo_intGetEdl())->EDLsize);
+    int code = 0;
+    EXPECT_EQ(lo_MergeEdit(1, 2, target.c_str(), image.c_str(), output.c_str(), &code), 2);
+    EXPECT_EQ(code, LM_FULL);
+    EXPECT_EQ(names(target), (std::vector<std::string>{"0001", "EDL.img", "EDL.new"}));
+    EXPECT_EQ(names(target + "/0001"), std::vector<std::string>{"SS_1.SSN"});
 }
 
 } // namespace
