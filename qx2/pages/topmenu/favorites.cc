@@ -34,10 +34,17 @@ int macro_state(int reg)
     return reg_data[reg - 1].lock == 1 ? 2 : 1;
 }
 
+// As on every register page: unnamed or eventless registers become empty
+// registers with their default names, then the display table is taken.
+int macro_prepare()
+{
+    mm_register_data_default_check();
+    return mm_register_data_disp_tbl_set();
+}
+
 } // namespace
 
-const FavoriteMacros FavMacroStore = {mm_macro_run, MM_macro_ext_stop, macro_name, macro_state,
-                                      mm_register_data_disp_tbl_set};
+const FavoriteMacros FavMacroStore = {mm_macro_run, MM_macro_ext_stop, macro_name, macro_state, macro_prepare};
 FavoriteMacros FavMacro = FavMacroStore;
 
 namespace {

@@ -638,7 +638,9 @@ TEST_F(Favorites, ButtonEditKeepsTheSlotFromMenuMacroSet)
 }
 
 // Without a test's own services the list shows the menu-macro store:
-// names (or the default name), empty and locked registers.
+// names, empty and locked registers; opening runs the default check, so a
+// register that holds events but has no name is listed empty under its
+// default name, as on the menu-macro register pages.
 TEST_F(Favorites, MenuMacroSetListsTheMenuMacroStore)
 {
     auto stored = [](int n, const char *name, uint8_t lock) {
@@ -651,18 +653,22 @@ TEST_F(Favorites, MenuMacroSetListsTheMenuMacroStore)
     };
     stored(3, "SHOW", 1);
     stored(4, "", 0);
-    char default4[16];
-    MM_macro_data_name(4, default4, sizeof default4);
+    stored(5, "CAM5", 0);
     notify(kGroup + "1#G");
     open_page(PageRow_UserUtilMacro);
     EXPECT_STREQ(LS_GetData(1, 1, 2), "SHOW");
     EXPECT_STREQ(LS_GetData(1, 2, 2), "L");
-    EXPECT_STREQ(LS_GetData(1, 1, 3), default4);
-    EXPECT_STRNE(default4, "");
-    EXPECT_STREQ(LS_GetData(1, 2, 3), " ");
+    EXPECT_STREQ(LS_GetData(1, 1, 3), "MMCR4");
+    EXPECT_STREQ(LS_GetData(1, 2, 3), "E");
+    EXPECT_EQ(reg_data[3].events, nullptr);
+    EXPECT_STREQ(mm_regster_tbl[3].name, "MMCR4");
+    EXPECT_STREQ(LS_GetData(1, 1, 4), "CAM5");
+    EXPECT_STREQ(LS_GetData(1, 2, 4), " ");
+    EXPECT_STREQ(LS_GetData(1, 1, 0), "MMCR1");
     EXPECT_STREQ(LS_GetData(1, 2, 0), "E");
     mm_register_clear(2);
     mm_register_clear(3);
+    mm_register_clear(4);
 }
 
 TEST_F(Favorites, MenuMacroSetAssignsAndClears)
