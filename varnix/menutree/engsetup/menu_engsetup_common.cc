@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "varnix/codecs/pnl_setting.h"
 #include "varnix/codecs/procmsg.h"
 #include "varnix/core/log.h"
 #include "varnix/core/recv.h"
@@ -11,6 +12,7 @@
 #include "varnix/core/subscription.h"
 #include "varnix/core/util.h"
 #include "varnix/menutree/codec_needs.h"
+#include "varnix/menutree/panel/effect_reg.h"
 #include "varnix/menutree/panel/sram.h"
 
 namespace {
@@ -160,6 +162,12 @@ void menu_encdec_init()
     // lists, and the panel's setup data.
     codec_side_tables_clear();
     pnl_sram_init();
+    // The effect registers, their temporary durations and the macro
+    // attachments, and the whole-list change marks of the register menus.
+    effect_reg_reset();
+    IsShotboxRegChangedAll = 0;
+    IsMasterSnapshotRegChangedAll = 0;
+    IsMasterEffectRegChangedAll = 0;
     // The Engineering Setup target: both switchers.
     sys_set_setuptarget(3);
     // No client has started the automatic network configuration.

@@ -10,6 +10,13 @@
 #include "varnix/core/recv.h"
 #include "varnix/core/statusreport.h"
 #include "varnix/core/util.h"
+#include "varnix/codecs/pnl_dec.h"
+#include "varnix/codecs/pnl_setting.h"
+#include "varnix/menutree/auxbus.h"
+#include "varnix/menutree/engsetup/menu_engsetup_auxrtr.h"
+#include "varnix/menutree/engsetup/menu_engsetup_tally.h"
+#include "varnix/menutree/engsetup/menu_engsetup_v02.h"
+#include "varnix/menutree/panel/effect_reg.h"
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/engsetup/menu_engsetup_es2.h"
 #include "varnix/menutree/swr_std.h"
@@ -341,13 +348,62 @@ TEST_F(Tree, IndexedLeavesOfTheseBranchesStartWhereTheirMaskSays)
 
 TEST_F(Tree, StartUpStateOfTheSideTables)
 {
+    // Every table left in a state a running daemon could have given it.
     sys_set_setuptarget(1);
     ClientNetconf[4] = 1;
+    TallyWireInfo[5].dst_addr = 7;
+    TallyEnableInfo[3].dst_addr = 7;
+    TallyCopyInfo[9].from = 7;
+    TallyCopyInfo[9].to = 8;
+    ParaTallyInfo[269].addr = 7;
+    SerialTallySrcAssign[639].addr = 7;
+    snprintf(TallyMatrixName_src[998].name, sizeof TallyMatrixName_src[998].name, "CAM");
+    snprintf(TallyMatrixName_dst[0].name, sizeof TallyMatrixName_dst[0].name, "PGM");
+    EffectRegStatus[1][2].refcount = 3;
+    snprintf(EffectRegStatus[1][2].name, sizeof EffectRegStatus[1][2].name, "REG");
+    IsEffectRegStatusChanged[1] = 1;
+    EffectTempDuration[2].duration = 90;
+    IsMacroAttachChanged[4] = 1;
+    IsMacroAttachChangedAll = 1;
+    IsShotboxRegChangedAll = 1;
+    IsMasterSnapshotRegChangedAll = 1;
+    IsMasterEffectRegChangedAll = 1;
+    SIC_AuxBusNameCount = 5;
+    SIC_RtrSourceNameCount = 5;
+    SIC_RtrDestinationNameCount = 5;
+
     menu_encdec_init();
+
     int32_t target = 0;
     EXPECT_EQ(sys_read_setuptarget(&target), 3);
     EXPECT_EQ(target, 3);
     EXPECT_EQ(ClientNetconf[4], 0u);
+    EXPECT_EQ(TallyWireInfo[5].dst_addr, 0xFFFF);
+    EXPECT_EQ(TallyEnableInfo[3].dst_addr, 0xFFFF);
+    EXPECT_EQ(TallyCopyInfo[9].from, 0xFFFF);
+    EXPECT_EQ(TallyCopyInfo[9].to, 0xFFFF);
+    EXPECT_EQ(ParaTallyInfo[269].addr, 0xFFFF);
+    EXPECT_EQ(SerialTallySrcAssign[639].addr, 0xFFFF);
+    const struct {
+        int entry;
+        const char *src, *dst;
+    } names[] = {{0, "IN001", "OUT001"}, {998, "IN999", "OUT999"}, {999, "1000", "1000"}, {1023, "1024", "1024"}};
+    for (const auto &n : names) {
+        EXPECT_STREQ(TallyMatrixName_src[n.entry].name, n.src) << n.entry;
+        EXPECT_STREQ(TallyMatrixName_dst[n.entry].name, n.dst) << n.entry;
+    }
+    EXPECT_EQ(EffectRegStatus[1][2].refcount, 0);
+    EXPECT_STREQ(EffectRegStatus[1][2].name, "");
+    EXPECT_EQ(IsEffectRegStatusChanged[1], 0);
+    EXPECT_EQ(EffectTempDuration[2].duration, 0);
+    EXPECT_EQ(IsMacroAttachChanged[4], 0);
+    EXPECT_EQ(IsMacroAttachChangedAll, 0);
+    EXPECT_EQ(IsShotboxRegChangedAll, 0);
+    EXPECT_EQ(IsMasterSnapshotRegChangedAll, 0);
+    EXPECT_EQ(IsMasterEffectRegChangedAll, 0);
+    EXPECT_EQ(SIC_AuxBusNameCount, 0);
+    EXPECT_EQ(SIC_RtrSourceNameCount, 0);
+    EXPECT_EQ(SIC_RtrDestinationNameCount, 0);
 }
 
 TEST_F(Tree, ListNodesAppendAtTheEnd)
