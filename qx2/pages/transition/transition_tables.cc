@@ -111,16 +111,16 @@ const ButtonDef bt_pp_misc_trans_sub_ktr6444[] = {TYPE_BUTTONS, kButtonEnd};
 // ---- Video Process
 
 const ButtonDef bt_me_misc_videoproc[] = {
-    grid(17, "Video\nProcess", "Bkgd-A", BT_TOGGLE, "~@Bkgd-A@Video Process#*"),
-    grid(18, "Unity", "Bkgd-A", BT_EXECUTE, "~@Bkgd-A@Unity#true"),
-    grid(19, "Video\nProcess", "Bkgd-B", BT_TOGGLE, "~@Bkgd-B@Video Process#*"),
-    grid(20, "Unity", "Bkgd-B", BT_EXECUTE, "~@Bkgd-B@Unity#true"),
-    grid(33, "Video\nProcess", "Utility1", BT_TOGGLE, "~@Utility1@Video Process#*"),
-    grid(34, "Unity", "Utility1", BT_TOGGLE, "~@Utility1@Unity#*"),
-    grid(35, "Video\nProcess", "Utility2", BT_TOGGLE, "~@Utility2@Video Process#*"),
-    grid(36, "Unity", "Utility2", BT_TOGGLE, "~@Utility2@Unity#*"),
-    grid(37, "Video\nProcess", "Utility3", BT_TOGGLE, "~@Utility3@Video Process#*"),
-    grid(38, "Unity", "Utility3", BT_TOGGLE, "~@Utility3@Unity#*"),
+    grid(17, "Video\nProcess", "@Bkgd-A", BT_TOGGLE, "~@Bkgd-A@Video Process#*"),
+    grid(18, "Unity", "@Bkgd-A", BT_EXECUTE, "~@Bkgd-A@Unity#true"),
+    grid(19, "Video\nProcess", "@Bkgd-B", BT_TOGGLE, "~@Bkgd-B@Video Process#*"),
+    grid(20, "Unity", "@Bkgd-B", BT_EXECUTE, "~@Bkgd-B@Unity#true"),
+    grid(33, "Video\nProcess", "@Utility1", BT_TOGGLE, "~@Utility1@Video Process#*"),
+    grid(34, "Unity", "@Utility1", BT_TOGGLE, "~@Utility1@Unity#*"),
+    grid(35, "Video\nProcess", "@Utility2", BT_TOGGLE, "~@Utility2@Video Process#*"),
+    grid(36, "Unity", "@Utility2", BT_TOGGLE, "~@Utility2@Unity#*"),
+    grid(37, "Video\nProcess", "@Utility3", BT_TOGGLE, "~@Utility3@Video Process#*"),
+    grid(38, "Unity", "@Utility3", BT_TOGGLE, "~@Utility3@Unity#*"),
     kButtonEnd,
 };
 

@@ -357,6 +357,14 @@ TEST_F(TransitionPages, MeMiscTransitionModelsAndDualLink)
 TEST_F(TransitionPages, VideoProcessShapesItsButtons)
 {
     open_page(0x11720000);
+    // Each bus's pair stands in a grey frame captioned with the bus.
+    const struct {
+        int id;
+        const char *group;
+    } groups[] = {{17, "@Bkgd-A"},   {18, "@Bkgd-A"},   {19, "@Bkgd-B"},   {20, "@Bkgd-B"},   {33, "@Utility1"},
+                  {34, "@Utility1"}, {35, "@Utility2"}, {36, "@Utility2"}, {37, "@Utility3"}, {38, "@Utility3"}};
+    for (const auto &g : groups)
+        EXPECT_STREQ(BT_Find(g.id)->group, g.group) << g.id;
     EXPECT_TRUE(hidden(37));
     EXPECT_TRUE(hidden(38));
     EXPECT_FALSE(hidden(35));
