@@ -529,6 +529,47 @@ TEST_F(LmDialog, RippleMoveAndCopyReorderAndShift)
     zek_init_set_edl_ripple_mod(init(), 0);
 }
 
+// A new page numbered 2, a number the list already holds: the list numbers
+// the copies of 2 to 3 from 6, and the console ripples, moves, recalls and
+// renumbers those copies, not edit 2 and what follows it.
+TEST_F(LmDialog, CopyWhoseFirstNumberIsTakenFollowsTheCopies)
+{
+    const struct {
+        const char *what;
+        int ripple;
+        Nums want;
+    } cases[] = {
+        {"no ripple", 0, {1, 2, 3, 4, 6, 7, 5}},
+        {"ripple", 1, {1, 2, 3, 4, 6, 7, 5}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        fixture_list({1, 2, 3, 4, 5});
+        dm_set_editnum(dm(), 2);
+        dm_get_new_page_dmdata()->editnum = 2;
+        if (c.ripple) {
+            ASSERT_NO_FATAL_FAILURE(ripple_range_2_3_after_4(kRippleCopy));
+        } else {
+            no_master();
+            key(kCopy);
+            enter_number("2");
+            enter_number("3");
+            enter_number("4");
+            ASSERT_EQ(step(), DLG_STEP_LM_COPY_NO_RPL_EXEC);
+        }
+        key(DMK_STORE);
+        pump();
+        EXPECT_EQ(mode(), DLG_MODE_INIT);
+        EXPECT_EQ(err_no(), 0) << err_text();
+        EXPECT_EQ(order(), c.want);
+        EXPECT_TRUE(recall_page());
+        EXPECT_EQ(cur_num(), 6) << "the first copy recalled";
+        lo_DeleteEditAll();
+        dm_new_page_recall(13);
+    }
+    zek_init_set_edl_ripple_mod(init(), 0);
+}
+
 // APPEND EDIT moves a recalled edit on the recorder to start where the
 // edit nearest before it ends: edit 3 (recorded from 25 seconds) to follow
 // edit 1 (ending at 10 seconds); the list order stays.
