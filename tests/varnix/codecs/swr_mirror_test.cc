@@ -1,0 +1,86 @@
+// The switcher access function: which units each mode touches.
+#include "tests/varnix/support/codec_kit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using codec_kit::Bytes;
+using codec_kit::swr;
+
+class SwitcherAccess : public ::testing::Test {
+protected:
+    void SetUp() override { codec_kit::reset(); }
+    void TearDown() override { codec_kit::reset(); }
+
+    // The header of the mix/effect 0 short item 0x02 in unit 0 or 1.
+    static const MirrorItemHeader &head(int unit)
+    {
+        Bytes q = swr(HOST_SWR1, {0, 0x02});
+        KtrAddrWalk w{};
+        EXPECT_EQ(ktr_addr_walk(q.data(), &w), 0);
+        return *reinterpret_cast<const MirrorItemHeader *>(KtrBuf + unit * KTR_UNIT_SIZE + w.offset);
+    }
+};
+
+// A subscriber is counted in both units, whatever the host id says.
+TEST_F(SwitcherAccess, SubscriberCountsReachBothUnits)
+{
+    for (uint8_t host : {HOST_SWR1, HOST_SWR2, HOST_SWR_BOTH}) {
+        SCOPED_TRACE(int{host});
+        codec_kit::reset();
+        Bytes row = swr(host, {0, 0x02});
+        EXPECT_GE(ktr_bridgefunc_bufaccess(ADD_REFCOUNT, row.data()), 0);
+        EXPECT_GE(ktr_bridgefunc_bufaccess(ADD_REFCOUNT, row.data()), 0);
+        EXPECT_EQ(head(0).refcount, 2);
+        EXPECT_EQ(head(1).refcount, 2);
+        EXPECT_GE(ktr_bridgefunc_bufaccess(SUB_REFCOUNT, row.data()), 0);
+        EXPECT_EQ(head(0).refcount, 1);
+        EXPECT_EQ(head(1).refcount, 1);
+    }
+}
+
+// A row whose stored command names switcher 1 but that reads switcher 2
+// (its host is chosen at each read): the change of unit 2 owes the
+// subscriber a notification, and lowering the row's counts after it
+// leaves unit 2 silent, so the next pass sends nothing again.
+TEST_F(SwitcherAccess, NotifiedRowClearsTheOtherUnit)
+{
+    Bytes row = swr(HOST_SWR1, {0, 0x02});
+    ASSERT_GE(ktr_bridgefunc_bufaccess(ADD_REFCOUNT, row.data()), 0);
+    Bytes w = swr(HOST_SWR2, {0, 0x02, 0x12, 0x34});
+    EXPECT_EQ(ktr_bridgefunc_bufaccess(WR_DATA, w.data()), MIF_NEEDSEND);
+    EXPECT_EQ(head(1).needsend, 1);
+    EXPECT_EQ(ktr_bridgefunc_bufaccess(SUB_SENDCOUNT, row.data()), 0);
+    Bytes q = swr(HOST_SWR2, {0, 0x02});
+    EXPECT_EQ(ktr_bridgefunc_bufaccess(RD_FLAG, q.data()), 0);
+    EXPECT_EQ(head(1).needsend, 0);
+    // The item of unit 1, unchanged and never owed, stays clear too.
+    EXPECT_EQ(head(0).flags & MIF_NEEDSEND, 0);
+}
+
+// Reads and writes keep to the units of the host id: 128 writes both and
+// reports unit 2's flags, a read of 128 reads unit 1.
+TEST_F(SwitcherAccess, ReadsAndWritesFollowTheHostId)
+{
+    Bytes row = swr(HOST_SWR1, {0, 0x02});
+    ktr_bridgefunc_bufaccess(WR_ZEKINQUIRY_ON, row.data()); // no effect on a short item
+    Bytes w1 = swr(HOST_SWR1, {0, 0x02, 0x00, 0x01});
+    ktr_bridgefunc_bufaccess(WR_DATA, w1.data());
+    Bytes w2 = swr(HOST_SWR2, {0, 0x02, 0x00, 0x02});
+    ktr_bridgefunc_bufaccess(WR_DATA, w2.data());
+    Bytes q = swr(HOST_SWR_BOTH, {0, 0x02}, 8);
+    EXPECT_EQ(ktr_bridgefunc_bufaccess(RD_DATA, q.data()), MIF_NEEDSEND);
+    EXPECT_EQ(q[2], 4); // unit 1's two bytes only
+    EXPECT_EQ(q[5], 0x01);
+    EXPECT_EQ(q[7], 0);
+    Bytes both = swr(HOST_SWR_BOTH, {0, 0x02, 0x00, 0x07});
+    EXPECT_EQ(ktr_bridgefunc_bufaccess(WR_DATA, both.data()), MIF_NEEDSEND);
+    for (uint8_t host : {HOST_SWR1, HOST_SWR2}) {
+        Bytes r = swr(host, {0, 0x02}, 2);
+        ktr_bridgefunc_bufaccess(RD_DATA, r.data());
+        EXPECT_EQ(r[5], 0x07) << int{host};
+    }
+}
+
+} // namespace
