@@ -76,12 +76,10 @@ void refuse(const char *why, unsigned cmd1, unsigned attr, int value)
     Log_Output(3, LOGMOD_SS_MIRROR, "ktr_dec_ss: attribute [0x%02X/0x%02X] refused: %s [%d].", cmd1, attr, why, value);
 }
 
-// A label: at most SS_LABEL characters before its first NUL, none of them
-// a control character.
+// A label's characters before its first NUL: none of them a control
+// character.
 bool label_ok(const unsigned char *p, int len)
 {
-    if (len > SS_LABEL)
-        return false;
     for (int i = 0; i < len && p[i] != 0; i++)
         if (p[i] < 0x20 || p[i] == 0x7F)
             return false;
@@ -352,8 +350,10 @@ bool bank_label(const Msg &m, BankTarget &t)
     int len = m.count - 6;
     if (len < 0 || 3 + len > m.have)
         return false;
+    if (len > SS_LABEL)
+        len = SS_LABEL; // the label's own 32 characters, the rest is not kept
     if (!label_ok(m.d + 3, len)) {
-        refuse("label too long or not text, length", m.cmd1, m.attr, len);
+        refuse("label not text, length", m.cmd1, m.attr, len);
         return true;
     }
     for (int i = 0; i < t.n; i++) {
@@ -584,8 +584,10 @@ void region_form(const Msg &m)
         int len = m.count - 6;
         if (3 + len > m.have)
             len = m.have - 3;
+        if (len > SS_LABEL)
+            len = SS_LABEL; // the label's own 32 characters, the rest is not kept
         if (!label_ok(d + 3, len)) {
-            refuse("label too long or not text, length", m.cmd1, m.attr, len);
+            refuse("label not text, length", m.cmd1, m.attr, len);
             return;
         }
         memcpy(rec(m, r, reg).label, d + 3, static_cast<size_t>(len));

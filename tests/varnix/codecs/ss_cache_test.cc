@@ -1,6 +1,6 @@
 // The register caches as the switchers' answers fill them: answers become
-// list lines, and answers that do not fit (numbers out of range, labels too
-// long or not text, entries cut short) are refused whole with a log line,
+// list lines, and answers that do not fit (numbers out of range, labels that
+// are not text, entries cut short) are refused whole with a log line,
 // leaving every cache as it was.
 #include <gtest/gtest.h>
 
@@ -88,17 +88,11 @@ struct BadAnswer {
 
 TEST_F(SnapshotCache, BadAnswersAreRefusedWhole)
 {
-    std::string long_label(33, 'X');
-    Bytes label33{0x21, 0x88, 0x0D, 1, 0x01, 0x00};
-    label33.insert(label33.end(), long_label.begin(), long_label.end());
-    Bytes bank33{0x21, 0xD3, 0x0D, 1, 0x41, 0x24};
-    bank33.insert(bank33.end(), long_label.begin(), long_label.end());
     Bytes clip_name{0x21, 0x88, 0x13, 1, 0x05};
     std::string bad_name = "CLIP\nX";
     clip_name.insert(clip_name.end(), bad_name.begin(), bad_name.end());
     clip_name.resize(5 + 32, 0);
     const BadAnswer cases[] = {
-        {"label longer than 32", label33},
         {"label with a line end", {0x21, 0x88, 0x0D, 1, 0x01, 0x00, 'A', '\r', '\n', 'B'}},
         {"label of register 100", {0x21, 0x88, 0x0D, 100, 0x01, 0x00, 'A'}},
         {"label bitmap without region", {0x21, 0x88, 0x0D, 1, 0x00, 0x00, 'A'}},
@@ -116,7 +110,6 @@ TEST_F(SnapshotCache, BadAnswersAreRefusedWhole)
         {"status bitmap cut short", {0x21, 0x88, 0x80, 0x01, 0x00, 0xFF}},
         {"status bitmap without region", {0x21, 0x88, 0x80, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                                           0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
-        {"bank label longer than 32", bank33},
         {"bank label of register 11", {0x21, 0xD3, 0x0D, 11, 0x41, 0x24, 'W'}},
         {"bank of group code 5", {0x21, 0xD3, 0x01, 1, 0x45, 0x24, 1}},
         {"key bank register 5", {0x21, 0xD3, 0x01, 5, 0x41, 0x12, 1}},

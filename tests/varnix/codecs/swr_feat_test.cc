@@ -275,6 +275,30 @@ TEST_F(SwrFeature, DurationDissolveAndLabel)
         EXPECT_EQ(IsSnapShotAttribChanged[0][r][1][2], 0);
 }
 
+// A label longer than its 32 characters (a terminator or padding behind
+// them) keeps its first 32, in the region form and in the bank form.
+TEST_F(SwrFeature, LabelsLongerThan32AreCut)
+{
+    const std::string text = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345"; // 32
+    for (size_t extra : {size_t{0}, size_t{1}, size_t{8}}) {
+        SCOPED_TRACE(extra);
+        codec_kit::reset();
+        Bytes region{33, 0x08, 0x0D, 2, 0x00, 0x01};
+        Bytes bank{33, 0xD3, 0x0D, 3, 0x21, 36};
+        for (Bytes *m : {&region, &bank}) {
+            m->insert(m->end(), text.begin(), text.end());
+            m->resize(m->size() + extra, extra == 1 ? 0 : 'z');
+        }
+        ktr_bridgefunc_bufaccess(WR_DATA, swr(1, region).data());
+        EXPECT_EQ(std::string(SnapShotAttribInfo[0][4][1].label), text);
+        EXPECT_EQ(IsSnapShotAttribChanged[0][4][1][2], 1);
+        ktr_bridgefunc_bufaccess(WR_DATA, swr(1, bank).data());
+        EXPECT_EQ(std::string(WipeSSAttribInfo[0][0][2].label), text);
+        EXPECT_EQ(std::string(WipeSSAttribInfo[0][4][2].label), text);
+        EXPECT_EQ(IsWipeSSAttribChanged[0][4][2][2], 1);
+    }
+}
+
 TEST_F(SwrFeature, CrosspointAttributes)
 {
     // M/E region 1 without sub-entries: bytes 0-9 = 6; bus region 5 (index 4): the set pattern.
