@@ -571,7 +571,7 @@ void keycode_dlgmod_Bkgd_c_roll_src(uint16_t key, int cont)
     } else if (is_enter(key)) {
         keycode_init_dlg();
     } else if (direct_src(key, &id, &cls) || plus_src(key, &id, &cls)) {
-        if (bkgd_c_roll_set_id_toggle(id) && dm_chk_csrc(cur(), id, DM_CSRC) && cls != 0)
+        if (bkgd_c_roll_set_id_toggle(id) && cls != 0)
             src_set_inpoint(id, cls);
     }
 }

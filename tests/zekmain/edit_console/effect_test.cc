@@ -491,6 +491,14 @@ TEST_F(Effect, CRollDialogTogglesClearsAndCloses)
     key(DMK_F8);
     EXPECT_FALSE(in_csrc(1));
     EXPECT_EQ(mode(), DLG_MODE_INIT);
+    // A source of a class with a default IN gets it when its key takes it
+    // out of the set too.
+    dm_tgl_csrc(dm(), (LOGID_VQE1 + 1), DM_CSRC);
+    ASSERT_EQ(in_text((LOGID_VQE1 + 1)), "none");
+    key(DMK_F9);
+    key(kVqe1 + 1); // VQE2
+    EXPECT_FALSE(in_csrc((LOGID_VQE1 + 1)));
+    EXPECT_EQ(in_text((LOGID_VQE1 + 1)), "01:00:00:00");
 }
 
 TEST_F(Effect, AudioSourceDialog)
