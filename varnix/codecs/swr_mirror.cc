@@ -171,7 +171,9 @@ int ktr_bridgefunc_bufaccess(int mode, unsigned char *msg)
                    msg[3], count >= 2 ? msg[4] : 0, count >= 3 ? msg[5] : 0);
         return -1;
     }
-    if (mode == RD_DATA)
+    // A read grows by what the decoder wrote; a refused read (-1) wrote
+    // nothing and leaves the query as it came.
+    if (mode == RD_DATA && result > 0)
         msg[2] = static_cast<unsigned char>(msg[2] + result);
     else if (mode == WR_DATA && (flags & MIF_ZEKINQUIRY))
         zek_send_zekdata_all(msg, count + 3);

@@ -83,4 +83,32 @@ TEST_F(SwitcherAccess, ReadsAndWritesFollowTheHostId)
     }
 }
 
+// A read the decoder refuses (a video-processor bank or bus out of range,
+// a crosspoint name of a signal without slot) writes nothing: the query
+// keeps its count and the access reports flags 0.
+TEST_F(SwitcherAccess, RefusedReadLeavesTheQueryAsItCame)
+{
+    const struct {
+        const char *what;
+        Bytes addr;
+    } cases[] = {
+        {"video-processor bank 11", {30, 0x00, 11, 0}},
+        {"video-processor bus 64", {30, 0x20, 10, 64}},
+        {"crosspoint name of signal 130", {0x20, 0x35, 1, 0, 130}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes q = swr(HOST_SWR1, c.addr, 32);
+        const Bytes before = q;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(ktr_bridgefunc_bufaccess(RD_DATA, q.data()), 0);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(q, before);
+    }
+    // Bank 10 and bus 63 are read: the count grows by the item's width.
+    Bytes ok = swr(HOST_SWR1, {30, 0x20, 10, 63}, 4);
+    EXPECT_EQ(ktr_bridgefunc_bufaccess(RD_DATA, ok.data()), 0);
+    EXPECT_EQ(ok[2], 6);
+}
+
 } // namespace
