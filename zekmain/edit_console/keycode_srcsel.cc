@@ -92,15 +92,15 @@ void open_group(int src, UINT row)
 
 bool no_dialog() { return keycode_get_dlg_mode() == DLG_MODE_INIT; }
 
-// The reel of a list-management modify step: an AUX source's reel name, or
-// none for every other source.
+// The reel of a list-management modify step: an AUX source's aux-setup reel
+// name (as its direct key gives), or none for every other source.
 void lm_reel_of(LOGID id, uint8_t *reel)
 {
     std::memset(reel, 0, 7);
     if (id >= LOGID_AUX1 && id <= LOGID_AUX8) {
-        const uint8_t *name = dm_get_reel(dm_get_cur_dmdata(), id);
-        if (name != nullptr)
-            std::memcpy(reel, name, 7);
+        char name[8];
+        lm_get_sel_reel_name(static_cast<int32_t>(id), name);
+        std::memcpy(reel, name, 7);
     }
 }
 

@@ -300,8 +300,12 @@ TEST_F(SrcSel, TemporaryRecorderRefusesGroupSourcesWithError60)
 
 TEST_F(SrcSel, ListModifyReelStepsTakeAuxReelNames)
 {
+    // The aux setup's name counts, not the one the DM holds (a recalled
+    // edit keeps the names of its own time).
     const uint8_t aux_reel[7] = {'A', 'X', '1', 0, 0, 0, 0};
-    dm_set_reel(dm(), LOGID_AUX1, aux_reel);
+    const uint8_t dm_reel[7] = {'O', 'L', 'D', 'A', 'X', 0, 0};
+    zek_auxsetup_set_reel_name(zek_auxsetup_get_cur_auxsetup_data(), "AX1", LOGID_AUX1);
+    dm_set_reel(dm(), LOGID_AUX1, dm_reel);
     EDIT_NUM_DATA *num = edl_get_edit_num_data();
     ASSERT_NE(num, nullptr);
     std::memcpy(num->old_reel, "OLD", 4);
