@@ -106,9 +106,9 @@ int cell_add(int side, const RegisterFileInfo *info, const char *date);
 void file_cell_added_log(int number, int group, int column, int host);
 // The cell of a row for a file's region (group and column) and host, added
 // when the row has none; the register and the frame-memory File pages share
-// it. A file of a specific host hides the generic file of its region, so a
-// generic file beside a specific one sets *hidden and a specific one hides
-// the generic cell.
+// it. The generic file of a region is the one used: a specific file beside
+// a generic one sets *hidden, and a generic one hides every specific cell of
+// its region.
 template <class Row, class Info> auto &file_row_cell(Row &row, const Info &info, int *hidden)
 {
     const bool specific = info.host >= FILE_HOST_SPECIFIC;

@@ -348,13 +348,21 @@ void add_version_files(const char *source, const char *destination)
         File_ExecCopy("MYHOST:/var/tmp/version2/MENU", (folder + "VERSION.GUI").c_str(), nullptr, 0);
 }
 
-// A frame-memory still loaded into the processor would duplicate a name.
-bool still_duplicate(const FileSideRefs &src, const FileSideRefs &dst, int src_row, const RegisterFileCell &cell)
+// A frame-memory still loaded into the processor would duplicate a name:
+// another register than the one it goes into holds that name already, or
+// an earlier row of the block brings it. The register it replaces may hold
+// it.
+bool still_duplicate(const FileSideRefs &src, const FileSideRefs &dst, int src_row, int dst_row,
+                     const RegisterFileCell &cell)
 {
-    for (const RegisterFileRow &r : *dst.list)
-        for (const RegisterFileCell &c : r.cells)
+    const std::vector<RegisterFileRow> &rows = *dst.list;
+    for (int r = 0; r < static_cast<int>(rows.size()); r++) {
+        if (r == dst_row)
+            continue;
+        for (const RegisterFileCell &c : rows[r].cells)
             if (!c.hidden && !std::strcmp(c.name, cell.name))
                 return true;
+    }
     for (int r = *src.sel; r < src_row; r++)
         for (const RegisterFileCell &c : (*src.list)[r].cells)
             if (!c.excluded && c.column == cell.column && !std::strcmp(c.name, cell.name))
@@ -401,7 +409,7 @@ int transfer(int from, int to, bool menu_macro)
         for (const RegisterFileCell &c : (*src.list)[srow].cells) {
             if (c.hidden || c.excluded)
                 continue;
-            if (!menu_macro && RegionGrp == 23 && *dst.dev == STORE_REGISTER && still_duplicate(src, dst, srow, c)) {
+            if (!menu_macro && RegionGrp == 23 && *dst.dev == STORE_REGISTER && still_duplicate(src, dst, srow, drow, c)) {
                 skipped++;
                 continue;
             }

@@ -121,6 +121,16 @@ protected:
         *r->max = rows;
         *r->min = 1;
     }
+    // Stills of the hard disk (side A) to be loaded into the processor (B).
+    static void still_load_sides()
+    {
+        RegionGrp = 23;
+        SYS_FmemRegMax = 100;
+        PaneRegion_InitID(23);
+        select(23, 896, 2);
+        side(SIDE_A, STORE_HDD, 100);
+        side(SIDE_B, STORE_REGISTER, 100);
+    }
     static void file(int s, int number, int group, int column, int host, const char *name)
     {
         RegisterFileInfo i{};
@@ -318,31 +328,47 @@ TEST_F(FileXfer, ASetupSaveTakesTheVersionFilesAlong)
                          ",MYHOST:/var/tmp/version2/MENU," + setup + "CTRLCPU/VERSION.GUI"));
 }
 
+// A still whose name another register already holds, or an earlier row of
+// the block brings, is skipped; the register it replaces may hold its name.
+// The client names the processor's file in its compressed form.
 TEST_F(FileXfer, StillLoadsThatWouldDuplicateANameAreSkipped)
 {
-    RegionGrp = 23;
-    SYS_FmemRegMax = 100;
-    PaneRegion_InitID(23);
-    select(23, 896, 2);
-    side(SIDE_A, STORE_HDD, 100);
-    side(SIDE_B, STORE_REGISTER, 100);
-    file(SIDE_A, 0, 0, 0, 0, "LOGO");
-    file(SIDE_A, 1, 0, 0, 0, "LOGO");
-    file(SIDE_A, 2, 0, 0, 0, "SKY");
-    file(SIDE_B, 50, 0, 0, 0, "SKY");
-    ListSelA = ListSelB = 0;
-    ListNum = 3;
-    ASSERT_EQ(dual_a2b_sel(), 0);
-    // Only the first LOGO goes (the client names the processor's file in
-    // its compressed form).
-    std::vector<std::string> p = pairs();
-    ASSERT_EQ(p.size(), 1u);
-    EXPECT_EQ(p[0].rfind("MYHOST:/mnt/data/user/root/SYSTEM/FRAMEMEM/SWR000D001/MLOGO.FMEM_001.SFM > SWR001D001:FMEM_001.", 0), 0u)
-        << p[0];
-    const PaneNode *message = pane_titled("File Frame Memory");
-    ASSERT_NE(message, nullptr);
-    EXPECT_STREQ(message->text, "Some requests are skipped. \nFollowing operation is not permitted.\n"
-                          "  - Loading that will cause duplicate\n    register name.");
+    struct File {
+        int side, number;
+        const char *name;
+    };
+    const struct Case {
+        const char *what;
+        std::vector<File> files;
+        int first, rows;
+        const char *sent; // the one pair that goes
+    } cases[] = {
+        {"a name of an earlier row and one of another register",
+         {{SIDE_A, 0, "LOGO"}, {SIDE_A, 1, "LOGO"}, {SIDE_A, 2, "SKY"}, {SIDE_B, 50, "SKY"}}, 0, 3,
+         "MYHOST:/mnt/data/user/root/SYSTEM/FRAMEMEM/SWR000D001/MLOGO.FMEM_001.SFM > SWR001D001:FMEM_001."},
+        {"the replaced register holds the name",
+         {{SIDE_A, 4, "LOGO"}, {SIDE_A, 5, "SKY"}, {SIDE_B, 4, "LOGO"}, {SIDE_B, 9, "SKY"}}, 4, 2,
+         "MYHOST:/mnt/data/user/root/SYSTEM/FRAMEMEM/SWR000D001/MLOGO.FMEM_005.SFM > SWR001D001:FMEM_005."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        File_Reset();
+        Pane_Reset();
+        BkgdFileTransfer_Set(0, 0);
+        still_load_sides();
+        for (const File &f : c.files)
+            file(f.side, f.number, 0, 0, 0, f.name);
+        ListSelA = ListSelB = c.first;
+        ListNum = c.rows;
+        ASSERT_EQ(dual_a2b_sel(), 0);
+        std::vector<std::string> p = pairs();
+        ASSERT_EQ(p.size(), 1u);
+        EXPECT_EQ(p[0].rfind(c.sent, 0), 0u) << p[0];
+        const PaneNode *message = pane_titled("File Frame Memory");
+        ASSERT_NE(message, nullptr);
+        EXPECT_STREQ(message->text, "Some requests are skipped. \nFollowing operation is not permitted.\n"
+                                    "  - Loading that will cause duplicate\n    register name.");
+    }
 }
 
 TEST_F(FileXfer, MenuMacroTransfersUseTheWorkFilesAndTheMenuMacroCopyList)
