@@ -866,10 +866,10 @@ void newinstall_execute_core_parallel()
     NewInstall_FILEXFER_Progress[0] = 0;
     if (NewInstall_InstallCount_All > 0)
         newinstall_execute_wait();
-    for (int r = 0; r < NewInstallMax; r++) {
+    // A failed file is in the error list; a row not marked in this run
+    // keeps whatever flag an earlier run left it and does not count here.
+    for (int r = 0; r < NewInstallMax; r++)
         show_row(r);
-        success = success && std::strcmp(NewInstall[r].flag, "Error");
-    }
     if (tasks == 0) {
         install_message("Install", 2, "No Task.\n\nSelect a package on the list.");
         Log_Output(1, LOGMOD_INSTALL, "newinstall_execute_core_parallel:: INSTALL_RESULT_MSG: No Task.");

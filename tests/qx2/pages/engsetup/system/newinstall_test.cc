@@ -285,6 +285,41 @@ TEST_F(NewInstallPage, SkippedFileOnAPanelRowIsAnError)
     EXPECT_STREQ(NewInstall[1].result, "p.bin  [Error]");
 }
 
+// A unit left "Error" by an earlier run and not marked again takes no part
+// in the next run: that run's outcome is its own.
+TEST_F(NewInstallPage, AnEarlierRunsErrorOnAnUnmarkedRowLeavesTheNextRunsOutcomeAlone)
+{
+    units({1}, 1);
+    for (const char *u : {"SWR1", "VQE1"}) {
+        root.write(std::string("/var/tmp/status/") + u, "Mainframe:Model:KTR-6444\n");
+        versions_[u] = "1.00\n";
+    }
+    package("swr", "TITLE KTR6444\nVERSION V1.10\nTARGET SWR\nFILE a.bin\n");
+    package("vqe", "TITLE JXR6444\nVERSION V1.10\nTARGET VQE\nFILE c.bin\n");
+    scan({"swr", "vqe"});
+    select(4);
+    press_id(49);
+    replies_ahead({"ERROR 5"});
+    press_id(54);
+    answer_window();
+    ASSERT_STREQ(NewInstall[4].flag, "Error");
+    CloseWindow();
+
+    select(5);
+    press_id(49);
+    ASSERT_STREQ(NewInstall[4].flag, "Error");
+    const size_t from = log().size();
+    replies_ahead({"OK"});
+    press_id(54);
+    answer_window();
+    EXPECT_STREQ(NewInstall[5].flag, "OK");
+    EXPECT_STREQ(NewInstall[4].flag, "Error") << "an unmarked row keeps its flag";
+    EXPECT_EQ(Err_GetMax(), 0);
+    const std::string run = log().substr(from);
+    EXPECT_NE(run.find("INSTALL_RESULT_MSG: All processes have succeeded."), std::string::npos) << run;
+    EXPECT_EQ(run.find("INSTALL_RESULT_MSG: An error occured"), std::string::npos) << run;
+}
+
 TEST_F(NewInstallPage, TransfersNeverReportedFailTheirUnitAfterTheTimeOut)
 {
     units({1}, 0);
