@@ -376,7 +376,11 @@ int btsel_color_now_dataset(int flags)
     return 0;
 }
 
-void color_palette_window_created() { Color_Popup_Quit = 1; }
+void color_palette_window_created()
+{
+    Color_Popup_Quit = 1;
+    Color_Set_mode = 0;
+}
 
 void color_palette_open(const char *name)
 {
@@ -450,8 +454,6 @@ int color_palette_touch(int x, int y)
 
 int color_palette_command(const char *path, const char *value)
 {
-    if (Color_Popup_Quit)
-        return -1;
     if (!path || std::strncmp(path, kItem, kItemLen)) {
         Log_Output(3, LOGMOD_DRAW, "color palette: not a stored colour item, ignored\n");
         return -1;

@@ -33,7 +33,8 @@ void color_palette_window_created();                       // CreateWindow step 
 void color_palette_open(const char *name);                 // value window opened
 void color_palette_tick();                                 // tick step 5
 int color_palette_touch(int x, int y);                     // after the window's keys
-int color_palette_command(const char *path, const char *value); // message 8, Color Select paths
+// Message 8 of the Color Select paths, taken while any window is open.
+int color_palette_command(const char *path, const char *value);
 void color_palette_close();                                // value window closing
 
 // RGB of default colour entry 0-11 for the current signal format.

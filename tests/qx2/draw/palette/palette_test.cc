@@ -299,13 +299,35 @@ TEST_F(Palette, TheScreenUnderThePaletteComesBackWhenTheWindowCloses)
     EXPECT_EQ(Color_Popup_Quit, 1);
 }
 
-TEST_F(Palette, NotificationsReachThePaletteOnlyWhileItIsShown)
+// The stored colours are taken while any window is open, the palette
+// shown or not; with no window open nothing takes them.
+TEST_F(Palette, NotificationsAreTakenWhileAnyWindowIsOpen)
 {
-    EXPECT_EQ(color_palette_command(item(3).c_str(), "D"), -1);
-    EXPECT_EQ(sent(), Lines{});
-    ASSERT_EQ(open("Gain"), 0);
+    hd(true);
     notify(item(3), "D");
+    notify(item(4), "H,10.00,20.00,30.00");
     EXPECT_EQ(sent(), Lines{});
+    EXPECT_DOUBLE_EQ(Priset_colorselect[3].lum, 0);
+    ASSERT_EQ(open("Gain"), 0);
+    ASSERT_EQ(Color_Popup_Quit, 1);
+    notify(item(3), "D");
+    EXPECT_EQ(sent(), Lines{"put " + item(3) + "#H,78.70,86.10,282.90"});
+    notify(item(4), "H,10.00,20.00,30.00");
+    EXPECT_DOUBLE_EQ(Priset_colorselect[3].lum, 10);
+    CloseWindow();
+    ASSERT_EQ(CreateWindow(4, "Note", 0, "Text", nullptr, 0), 0);
+    notify(item(5), "S,1.00,2.00,3.00");
+    EXPECT_EQ(sent(), Lines{"put " + item(5) + "#H,1.00,2.00,3.00"});
+}
+
+// A new window turns the palette's set mode off.
+TEST_F(Palette, NewWindowEndsTheSetMode)
+{
+    ASSERT_EQ(open("Hue"), 0);
+    Color_Set_mode = 3;
+    CloseWindow();
+    ASSERT_EQ(CreateWindow(4, "Note", 0, "Text", nullptr, 0), 0);
+    EXPECT_EQ(Color_Set_mode, 0);
 }
 
 TEST_F(Palette, MalformedNotificationsAreIgnoredAndLogged)
