@@ -54,7 +54,8 @@ constexpr EntryField kHexField = {17, 74, 14, 13, "16K_input"};
 // yes/no and progress boxes share their drawing.
 constexpr WindowKind kKinds[] = {
     {.kind = 1, .window = 1, .open = open_pagejump, .field = &kJumpField, .draw_key = pagejump_draw_key,
-     .touch = pagejump_touch, .outside = kOutsideTaken, .default_key_up = pagejump_default_key_up},
+     .caption_chars = pagejump_caption_chars, .touch = pagejump_touch, .outside = kOutsideTaken,
+     .default_key_up = pagejump_default_key_up},
     {.kind = 2, .window = 2, .open = open_value, .field = &kTenKeyField, .tc_dot = true,
      .after_keys = color_palette_touch, .tick = color_palette_tick, .close = color_palette_close},
     {.kind = 3, .window = 3, .open = open_keyboard, .key = keyboard_key},
@@ -136,8 +137,11 @@ void draw_key(WindowKeyRow &r)
     } else {
         pic = GFX_Get(down ? sp.on : sp.off);
     }
+    // Fifteen characters of the caption; the page jump window's user pages
+    // show names of up to seventeen.
     char cap[18];
-    ktr_strncpy(cap, r.caption ? r.caption : "", sizeof cap);
+    const unsigned chars = k && k->caption_chars ? static_cast<unsigned>(k->caption_chars()) : 15;
+    ktr_strncpy(cap, r.caption ? r.caption : "", std::min(chars + 1, static_cast<unsigned>(sizeof cap)));
     if (k && k->tc_dot && TimeCode && cap[0] == '.')
         std::strcpy(cap, "00");
     int font = r.style == 18 ? 4 : r.style == 3 ? 3 : 7;
@@ -171,7 +175,8 @@ void draw_tenkey_field(const EntryField &f)
         TDL_SymbolS(WinX + fx + 5, WinY + fy + 14, "-", 9, FieldRed ? 0xFF0000 : 0xFFFFFF);
     char text[32];
     ktr_strncpy(text, field_shown(n), static_cast<unsigned>(n + 1));
-    TDL_SymbolPS(WinX + fx + 19, WinY + fy + 16, f.pitch, text, 9, FieldRed ? 0xFF0000 : 0xFFFFFF);
+    // Each character at the left of its cell.
+    TDL_SymbolP(WinX + fx + 19, WinY + fy + 16, f.pitch, text, 9, FieldRed ? 0xFF0000 : 0xFFFFFF);
     SDL_Surface *p = GFX_Get(f.pic);
     TDL_UpdateRect(WinX + fx, WinY + fy, WinX + fx + (p ? p->w : 200), WinY + fy + (p ? p->h : 40));
 }

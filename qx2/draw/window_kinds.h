@@ -75,6 +75,8 @@ struct WindowKind {
     void (*shown)(const OpenArgs &a);  // after the key rows are ready
     // Takes the key drawing over: nonzero when it drew the key itself.
     int (*draw_key)(WindowKeyRow &r);
+    // How many characters of a caption the key shows (null: 15).
+    int (*caption_chars)();
     bool tc_dot;                       // the "." key reads "00" in time-code mode
     // Sees a touch before the keys: nonzero when it took the touch.
     int (*touch)(int x, int y);
@@ -131,6 +133,7 @@ void page_entry_close();
 // window_pagejump.cc
 void open_pagejump(const OpenArgs &a);
 int pagejump_draw_key(WindowKeyRow &r);
+int pagejump_caption_chars();
 int pagejump_touch(int x, int y);
 void pagejump_default_key_up();
 // window_pageset.cc

@@ -367,6 +367,9 @@ int pagejump_draw_key(WindowKeyRow &r)
     return 0;
 }
 
+// Key captions: 15 characters, 17 with the user pages on.
+int pagejump_caption_chars() { return GL_TOP_MENU_EXP ? 17 : 15; }
+
 // The user pages take every touch; without them the Home key left of the
 // grid goes to the top menu.
 int pagejump_touch(int x, int y)
@@ -391,9 +394,11 @@ void pagejump_default_key_up()
 
 int logoff_exec(intptr_t)
 {
-    CreateWindow(7, "Shutdown", "The menu is going down for system halt\nnow...", 0, 0, 0);
+    static const char kText[] = "The menu is going down for system halt\nnow...";
+    CreateWindow(7, "Shutdown", kText, 0, 0, 0);
+    // The progress redraw clears the text panel: the text goes with it.
     for (int p = 0; p < 100; p++) {
-        ProgBox_RedrawProgress(nullptr, p);
+        ProgBox_RedrawProgress(kText, p);
         SDL_Delay(10);
     }
     // The board's tools run through the program's own runner, without a

@@ -237,6 +237,28 @@ TEST_F(PullDown, ChoosingAndCancel)
     EXPECT_TRUE(Sent.empty());
 }
 
+// A key shows the first 15 characters of its caption: a caption of 17
+// draws exactly what its first 15 draw.
+TEST_F(PullDown, CaptionShowsFifteenCharacters)
+{
+    auto drawn = [this](const char *caption) {
+        const char *items[1] = {caption};
+        CreateWindow(6, "Mode", 1, 1, items, nullptr);
+        tick();
+        std::vector<int> columns;
+        for (int x = 0; x < 800; x++)
+            for (int y = WinY; y < WinY + 40; y++)
+                if (px(x, y) == 0xFFFFFF)
+                    columns.push_back(x);
+        Window_Reset();
+        return columns;
+    };
+    std::vector<int> fifteen = drawn("ABCDEFGHIJKLMNO");
+    EXPECT_FALSE(fifteen.empty());
+    EXPECT_EQ(drawn("ABCDEFGHIJKLMNOPQ"), fifteen);
+    EXPECT_NE(drawn("ABCDEFGHIJKLMN"), fifteen);
+}
+
 // A disabled key is skipped and the search goes on; of two overlapping
 // keys the earlier in the table wins.
 TEST_F(PullDown, HitTestOrder)

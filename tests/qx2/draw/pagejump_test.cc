@@ -336,6 +336,9 @@ TEST_F(PageJump, ShutDownRunsBoardTools)
         press(0x10); // Yes
         settle();
         EXPECT_EQ(GetWindow(), 7); // the progress box stays up
+        // Its text is still shown after the progress redraws.
+        EXPECT_EQ(px(200 + 61, 140 + 130), 0x000000u);
+        EXPECT_EQ(px(200 + 61, 140 + 130 + 14), 0x000000u); // "now..."
         EXPECT_EQ(root_.exists("/var/tmp/order") ? root_.read("/var/tmp/order") : "", r.expected);
         Window_Reset();
     }

@@ -196,6 +196,44 @@ TEST_F(WindowManager, HiddenEntryShowsStars)
     CloseWindow();
 }
 
+void on_hex(int) {}
+
+// The entry field of the ten-key windows draws each character at the left
+// of its cell of the field's pitch (every glyph of the test font, the blank
+// too, is a block 6 pixels wide: centred in a cell it would start 3 pixels
+// further right).
+TEST_F(WindowManager, EntryFieldCharactersAtTheLeftOfTheirCells)
+{
+    struct Row {
+        int kind;
+        int text_x, text_y; // the field's text, screen
+        int pitch, chars;
+    } rows[] = {
+        {1, 185 + 286, 90 + 151, 12, 11},
+        {10, 400 + 36, 50 + 90, 13, 14},
+    };
+    for (const Row &r : rows) {
+        if (r.kind == 1)
+            CreateWindow(1, "Page", 0, nullptr, 0, nullptr);
+        else
+            CreateWindow(10, "Address", 0, 0xFFF, WinIntFn{on_hex}, 0);
+        tick();
+        press(0x11);
+        press(0x12);
+        std::vector<int> white;
+        for (int x = r.text_x; x < r.text_x + r.pitch * r.chars; x++)
+            if (px(x, r.text_y + 5) == 0xFFFFFF)
+                white.push_back(x);
+        std::vector<int> expected;
+        for (int cell = 0; cell < r.chars; cell++)
+            for (int i = 0; i < 6; i++)
+                expected.push_back(r.text_x + cell * r.pitch + i);
+        EXPECT_EQ(white, expected) << r.kind;
+        CloseWindow();
+        Window_Reset();
+    }
+}
+
 // Captions: centred, one pixel right and down while pressed; the "." key
 // of the value window shows "00" in time-code mode.
 TEST_F(WindowManager, KeyCaptions)
