@@ -182,7 +182,9 @@ void do_fio_diroperation(TlmQueueRecord *rec)
         fmt(cmd, sizeof cmd, "make_dir() : \"%s\"", rec->srcpath);
         r = make_dir(rec->srcpath);
     } else if (strchr(rec->srcpath, '*')) {
-        fmt(cmd, sizeof cmd, "/bin/rm -rf %s", rp(rec->srcpath).c_str());
+        // The pattern stays one argument, blanks included; rm gets it as it
+        // stands.
+        fmt(cmd, sizeof cmd, "/bin/rm -rf \"%s\"", rp(rec->srcpath).c_str());
         r = lqp_system(cmd);
     } else {
         char p[257];
