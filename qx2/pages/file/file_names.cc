@@ -411,17 +411,18 @@ const char *dispname2fname(const char *dispname)
     return out;
 }
 
+const char *const InvalidDirName[25] = {
+    "CON",  "PRN",  "AUX",  "CLOCK$", "NUL",  "COM0", "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7",
+    "COM8", "COM9", "LPT0", "LPT1",   "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9",
+};
+
 int file_dir_name_reserved(const char *name)
 {
-    static constexpr const char *kFixed[] = {"CON", "PRN", "AUX", "CLOCK$", "NUL"};
     if (!name)
         return 0;
-    for (const char *f : kFixed)
-        if (!strcasecmp(name, f))
+    for (const char *n : InvalidDirName)
+        if (!strcasecmp(name, n))
             return 1;
-    if (std::strlen(name) == 4 && (!strncasecmp(name, "COM", 3) || !strncasecmp(name, "LPT", 3)) && name[3] >= '0' &&
-        name[3] <= '9')
-        return 1;
     return 0;
 }
 

@@ -37,9 +37,9 @@ constexpr int FILE_DIR_LEN = 15;
 inline constexpr char FILE_DIR_DEFAULT[] = "SYSTEM";
 // The reserved directory of the power-on auto load.
 inline constexpr char FILE_DIR_AUTOLOAD[] = "PWON_LD";
-// 1 when `name` is one of the device names no store may take as a
-// directory ("CON", "PRN", "AUX", "CLOCK$", "NUL", "COM0"-"COM9",
-// "LPT0"-"LPT9"), case ignored.
+// The device names no store may take as a directory.
+extern const char *const InvalidDirName[25];
+// 1 when `name` is one of InvalidDirName, case ignored.
 int file_dir_name_reserved(const char *name);
 // The registers a list of row `row` holds: on the processor side the
 // register count (row 40: 1 row); in a store 10 rows for a count of 1, 99
