@@ -1,7 +1,7 @@
 // Scratch-pad and text-pad field of the dialog area: the drawers of the two
-// fields and the markers that ask the render pass to draw them again. The
-// free text that a job may leave on the scratch-pad line in place of the pad
-// comes with the editor screen's string line (a stand-in so far).
+// fields and the markers that ask the render pass to draw them again. A job
+// may leave a free text (the EDL name while an EDL is moved or copied) on
+// the scratch-pad line; while it is set it is shown in place of the pad.
 #include "zekmain/disp/disp_pads.h"
 
 #include <cstdio>
