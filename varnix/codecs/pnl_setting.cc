@@ -40,6 +40,7 @@ struct Chk {
     int sub;
     int coef;
     const char *msg;
+    int module = 0; // the refusal's log module, where not the member's
 };
 enum Modes : uint8_t { M12, M16, M16NR };
 
@@ -107,10 +108,11 @@ long locate(const Setting &s, int mode, const unsigned char *d, unsigned offset,
         const Chk &c = s.chk[i];
         int v = static_cast<int>(c.len == 2 ? W(d, c.pos) : B(d, c.pos));
         if (v < c.lo || v > c.hi) {
+            int module = c.module != 0 ? c.module : s.module;
             if (mode != WR_DATA)
-                Log_OutputOnce(3, s.module, c.msg, v);
+                Log_OutputOnce(3, module, c.msg, v);
             else
-                Log_Output(3, s.module, c.msg, v);
+                Log_Output(3, module, c.msg, v);
             return -1;
         }
         idx[i] = v;
@@ -518,7 +520,8 @@ constexpr Setting S_rtrsrctbl{
     LOGMOD_PANEL_DEC_ROUTERSOURCETABLEASSIGN,
     2,
     {{8, 1, 0, 1, 0, 512, "panel_dec_RouterSourceTableAssign: illegal auxbox No. = [0x%02X] > MAX_AUXBOX."},
-     {9, 1, 1, 128, 1, 4, "panel_dec_routerdestinationassign: illegal destination No. = [0x%02X] > MAX_RTRDEST_NUM."}},
+     {9, 1, 1, 128, 1, 4, "panel_dec_routerdestinationassign: illegal destination No. = [0x%02X] > MAX_RTRDEST_NUM.",
+      LOGMOD_PANEL_DEC_ROUTERDESTINATIONASSIGN}},
     1,
     {{10, F_B}},
     1,
@@ -542,7 +545,8 @@ constexpr Setting S_rtrxptshift{
     "panel_dec_RouterXptShiftMode",
     LOGMOD_PANEL_DEC_ROUTERXPTSHIFTMODE,
     1,
-    {{8, 1, 0, 4, 0, 4, "panel_dec_RouterControlSourceAssign: illegal source table No. = [0x%02X] > MAX_RTRTBL_NUM."}},
+    {{8, 1, 0, 4, 0, 4, "panel_dec_RouterControlSourceAssign: illegal source table No. = [0x%02X] > MAX_RTRTBL_NUM.",
+      LOGMOD_PANEL_DEC_ROUTERCONTROLSOURCEASSIGN}},
     1,
     {{9, F_B}},
     1,
@@ -551,7 +555,8 @@ constexpr Setting S_rtrexpand{
     "panel_dec_RouterExpandXptShiftAssign",
     LOGMOD_PANEL_DEC_ROUTEREXPANDXPTSHIFTASSIGN,
     1,
-    {{8, 1, 0, 4, 0, 4, "panel_dec_RouterControlSourceAssign: illegal source table No. = [0x%02X] > MAX_RTRTBL_NUM."}},
+    {{8, 1, 0, 4, 0, 4, "panel_dec_RouterControlSourceAssign: illegal source table No. = [0x%02X] > MAX_RTRTBL_NUM.",
+      LOGMOD_PANEL_DEC_ROUTERCONTROLSOURCEASSIGN}},
     1,
     {{9, F_B}},
     1,

@@ -37,6 +37,13 @@ TEST_F(LogTexts, PanelRefusals)
         {10, 0x105A, {1, 12, 1}, 815,
          "panel_dec_devctrlbtnassign: illegal progarm button = [12] not between 0 and 11 or equal 0xFF."},
         {10, 0x1069, {0, 3, 68}, 816, "panel_dec_effmacro_editassign: illegal button id = [68] > 67 or equal 0xFF."},
+        // These refusals are written under the module of the decoder whose words they share.
+        {10, 0x103C, {0, 129, 1}, 865,
+         "panel_dec_routerdestinationassign: illegal destination No. = [0x81] > MAX_RTRDEST_NUM."},
+        {10, 0x103E, {5, 1}, 868,
+         "panel_dec_RouterControlSourceAssign: illegal source table No. = [0x05] > MAX_RTRTBL_NUM."},
+        {10, 0x103F, {5, 1}, 868,
+         "panel_dec_RouterControlSourceAssign: illegal source table No. = [0x05] > MAX_RTRTBL_NUM."},
         {11, 0x0004, {4, 0, 1}, 803, "panel_dec_key_ss_attrib: illegal ME id = [4] > ME3."},
         {15, 0x0001, {0, 0, 100, 1}, 1494,
          "panel_dec_msbyte: illegal register number = [100] > MAX_MS_SNAPSHOT_REGNUM or 0."},
