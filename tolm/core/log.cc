@@ -226,3 +226,8 @@ long tlm_elapsed_ms(const struct timeval &from, const struct timeval &to)
 {
     return (to.tv_sec - from.tv_sec) * 1000L + (to.tv_usec - from.tv_usec) / 1000L;
 }
+
+long long tlm_elapsed_us(const struct timeval &from, const struct timeval &to)
+{
+    return (static_cast<long long>(to.tv_sec) - from.tv_sec) * 1000000LL + (to.tv_usec - from.tv_usec);
+}

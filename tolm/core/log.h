@@ -50,3 +50,4 @@ _connectioninfo_t *sys_search_conn_id_connection(_com_shm_t *area, int unit);
 
 // Milliseconds between two time stamps.
 long tlm_elapsed_ms(const struct timeval &from, const struct timeval &to);
+long long tlm_elapsed_us(const struct timeval &from, const struct timeval &to);

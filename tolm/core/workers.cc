@@ -280,8 +280,10 @@ void tlmmain_detect_deadlock(Tolm_SockSet_t *ctx)
         TlmChild &c = ctx->child[n];
         if (!c.active || c.pid == 0)
             continue;
-        long elapsed = tlm_elapsed_ms(g_pre_time[n], now);
-        if (n == CHILD_INTPANEL && elapsed > g_thr_time_panel) {
+        // Silence is measured to the microsecond: a worker is acted on as
+        // soon as it has been silent for more than its threshold.
+        long long elapsed = tlm_elapsed_us(g_pre_time[n], now);
+        if (n == CHILD_INTPANEL && elapsed > g_thr_time_panel * 1000LL) {
             printf("\a[%d] tlmmain_detect_deadlock: detect deadlock of child [%d], and send procstatus.\n", getpid(),
                    c.pid);
             Log_Output(2, MOD_DEADLOCK,
@@ -291,13 +293,13 @@ void tlmmain_detect_deadlock(Tolm_SockSet_t *ctx)
             if (c.procstatus & 1)
                 tlmmain_send_procstatus(0, 1);
             g_pre_time[n] = now;
-        } else if (n >= CHILD_KTR1 && n <= CHILD_VQE4 && elapsed > g_thr_time_ftp) {
+        } else if (n >= CHILD_KTR1 && n <= CHILD_VQE4 && elapsed > g_thr_time_ftp * 1000LL) {
             kill(c.pid, SIGTERM);
             g_pre_time[n] = now;
             printf("\a[%d] tlmmain_detect_deadlock: detect deadlock of child [%d], and killed.\n", getpid(), c.pid);
             Log_Output(2, MOD_DEADLOCK, "[%d] tlmmain_detect_deadlock: detect deadlock of child [%d], and killed.",
                        getpid(), c.pid);
-        } else if (n >= CHILD_FIO && elapsed > g_thr_time_fio && tlmqueue_has_target(n)) {
+        } else if (n >= CHILD_FIO && elapsed > g_thr_time_fio * 1000LL && tlmqueue_has_target(n)) {
             // A file worker that has held a job this long is stuck in it.
             kill(c.pid, SIGTERM);
             g_pre_time[n] = now;

@@ -387,6 +387,21 @@ int wait_status(pid_t p)
     return st;
 }
 
+// The wait status of p once it has ended, or -1 when it is still there after
+// a generous deadline (it is then killed and reaped).
+int ended_status(pid_t p)
+{
+    int st = 0;
+    for (int i = 0; i < 1500; i++) {
+        if (waitpid(p, &st, WNOHANG) == p)
+            return st;
+        usleep(10000);
+    }
+    kill(p, SIGKILL);
+    waitpid(p, &st, 0);
+    return -1;
+}
+
 TEST(Workers, DeadlockWatch)
 {
     tolm_kit::RootScope rs;
@@ -397,15 +412,24 @@ TEST(Workers, DeadlockWatch)
         t.tv_sec -= ms / 1000;
         return t;
     };
-    // Worker 2 silent for exactly 300 s is left alone; past it, it is killed.
+    // Worker 2 silent for less than 300 s is left alone; silent for a
+    // microsecond more than 300 s, it is killed at the next check.
     pid_t w2 = sleeper();
     gp->child[2].pid = w2;
     g_pre_time[2] = ago(300000 - 2000);
     tlmmain_detect_deadlock(gp);
     EXPECT_EQ(kill(w2, 0), 0);
-    g_pre_time[2] = ago(302000);
+    gettimeofday(&now, nullptr);
+    g_pre_time[2] = ago(300000);
+    if (g_pre_time[2].tv_usec > 0) {
+        g_pre_time[2].tv_usec -= 1;
+    } else {
+        g_pre_time[2].tv_sec -= 1;
+        g_pre_time[2].tv_usec = 999999;
+    }
     tlmmain_detect_deadlock(gp);
-    int st = wait_status(w2);
+    int st = ended_status(w2);
+    ASSERT_NE(st, -1) << "worker 2 silent for more than 300 s was not killed";
     EXPECT_TRUE(WIFSIGNALED(st));
     EXPECT_EQ(WTERMSIG(st), SIGTERM);
     gp->child[2].pid = 0;
