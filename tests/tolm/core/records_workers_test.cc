@@ -3,6 +3,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <string>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -235,6 +237,96 @@ TEST(Records, ReportsBecomeStatusPackets)
                                {INDX_FILE_COPY, 0x21, 0, 1},
                                {INDX_FILE_COPY, 0x21, 0, TOLM_STAT_ERROR_COPYRESULT}};
     EXPECT_EQ(got, want);
+}
+
+// A loopback listener standing in for the menu daemon's text port.
+struct TextPortRig {
+    int fd = -1;
+    std::string old_offset;
+    bool had_offset = false;
+    TextPortRig()
+    {
+        const char *o = getenv("PANEL_PORT_OFFSET");
+        had_offset = o != nullptr;
+        if (o)
+            old_offset = o;
+        int offset = testsupport::pick_port_offset({10001});
+        setenv("PANEL_PORT_OFFSET", std::to_string(offset).c_str(), 1);
+        fd = socket(AF_INET, SOCK_STREAM, 0);
+        int on = 1;
+        setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in sa{};
+        sa.sin_family = AF_INET;
+        sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        sa.sin_port = htons(static_cast<uint16_t>(10001 + offset));
+        if (bind(fd, reinterpret_cast<sockaddr *>(&sa), sizeof sa) < 0 || listen(fd, 4) < 0) {
+            close(fd);
+            fd = -1;
+        }
+    }
+    ~TextPortRig()
+    {
+        if (fd >= 0)
+            close(fd);
+        if (had_offset)
+            setenv("PANEL_PORT_OFFSET", old_offset.c_str(), 1);
+        else
+            unsetenv("PANEL_PORT_OFFSET");
+    }
+    // The text of the next connection, or "" when none came within wait_ms.
+    std::string next_text(int wait_ms) const
+    {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, wait_ms) != 1)
+            return "";
+        int c = accept(fd, nullptr, nullptr);
+        if (c < 0)
+            return "";
+        std::string text;
+        char buf[128];
+        for (;;) {
+            pollfd q{c, POLLIN, 0};
+            if (poll(&q, 1, 15000) != 1)
+                break;
+            ssize_t n = read(c, buf, sizeof buf);
+            if (n <= 0)
+                break;
+            text.append(buf, static_cast<size_t>(n));
+        }
+        close(c);
+        return text;
+    }
+};
+
+// Old-style frame-memory puts queued back to back: the control table is
+// announced once, when the last of them is reported.
+TEST(Records, OldPutsUpdateTheControlTableOnceAfterTheLast)
+{
+    tolm_kit::RootScope rs;
+    TextPortRig port;
+    ASSERT_GE(port.fd, 0);
+    snprintf(gp->varnix_addr, sizeof gp->varnix_addr, "%s", "127.0.0.1");
+    int fd = rs.add_client(1);
+    for (uint32_t id = 1; id <= 3; id++) {
+        TlmQueueRecord r = make_record(INDX_FILE_FMEM_OLDPUT, id, "/mnt/data/a.SFM");
+        tlmmain_queue_record(&r, CHILD_KTR1, 1, INDX_FILE_FMEM_OLDPUT);
+    }
+    for (uint32_t id = 1; id <= 3; id++) {
+        TlmQueueRecord fin = make_record(INDX_FILE_FMEM_OLDPUT, id, "/mnt/data/a.SFM", FILEXFER_END);
+        fin.cid = 1;
+        process_child_command(gp, 0, &fin, CHILD_KTR1);
+        // The notice is sent before the call returns: none means none.
+        if (id < 3) {
+            EXPECT_EQ(port.next_text(0), "") << "after report " << id;
+        } else {
+            EXPECT_EQ(port.next_text(15000), "put Frame Mem@Status@ControlTable#true\r\n");
+        }
+    }
+    EXPECT_EQ(port.next_text(0), "");
+    auto got = parse_replies(rs.read_replies(fd));
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[2], (Reply{INDX_FILE_FMEM_OLDPUT, 3, 0, 0}));
+    gp->varnix_addr[0] = '\0';
 }
 
 // The two senders of records: the main process to a worker (its list for
