@@ -63,4 +63,58 @@ TEST(FileOps, DirectoryOperations)
     }
 }
 
+
+// The status file of a listing: its lines, each cut at its comma (the time
+// behind it changes with the file).
+std::string listed_paths(const testsupport::TempRoot &root, uint32_t id)
+{
+    char name[64];
+    snprintf(name, sizeof name, "/var/tmp/%08X.status", id);
+    std::string text = root.read(name), out;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t nl = text.find('\n', pos);
+        if (nl == std::string::npos)
+            nl = text.size();
+        std::string line = text.substr(pos, nl - pos);
+        out += line.substr(0, line.find(',')) + ";";
+        pos = nl + 1;
+    }
+    return out;
+}
+
+TEST(FileOps, Listings)
+{
+    tolm_kit::RootScope rs;
+    ASSERT_TRUE(rs.root.wrap_tool("/usr/bin/find"));
+    rs.root.mkdirs("/mnt/data/empty");
+    rs.root.mkdirs("/mnt/data/full/sub");
+    rs.root.write("/mnt/data/full/a.txt", "x");
+    rs.root.write("/mnt/data/full/b,c.txt", "x");
+    struct {
+        uint32_t index;
+        const char *dir;
+        const char *paths; // the status file's paths in order
+    } rows[] = {
+        // find still makes its output file for an empty or a missing folder.
+        {INDX_FILE_LIST, "/mnt/data/empty", ""},
+        {INDX_FILE_LIST, "/mnt/data/missing", ""},
+        // Folders first, then files; a name with a comma is left out.
+        {INDX_FILE_LIST, "/mnt/data/full", "/mnt/data/full/sub/;/mnt/data/full/a.txt;"},
+        {INDX_FILE_LISTDIR, "/mnt/data/full", "/mnt/data/full/sub/;"},
+        {INDX_FILE_LISTFILE, "/mnt/data/full", "/mnt/data/full/a.txt;"},
+    };
+    uint32_t id = 0x40;
+    for (const auto &r : rows) {
+        TlmQueueRecord q = tolm_kit::make_record(r.index, ++id, r.dir);
+        do_fio(&q);
+        TlmQueueRecord a = last_report();
+        EXPECT_EQ(a.status, FILEXFER_END) << r.dir;
+        EXPECT_EQ(a.reply_status, 0) << r.dir;
+        EXPECT_EQ(a.reply_option, 1) << r.dir;
+        EXPECT_EQ(listed_paths(rs.root, id), r.paths) << r.index << " " << r.dir;
+        tlmmain_remove_childsendqueue(0);
+    }
+}
+
 } // namespace
