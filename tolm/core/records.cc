@@ -271,6 +271,7 @@ int process_fio_command(TlmChild *entry, TlmQueueRecord *rec)
     case INDX_FILE_IPADDRNOTIFY:
         Log_Output(1, MOD_REC, "[%d] process_fio_command: recv INDX_FILE_IPADDRNOTIFY.", getpid());
         worker_ipaddr(entry, rec);
+        tlm_strncpy(ftpinfo.host_addr, entry->ipstr, sizeof ftpinfo.host_addr);
         return 0;
     case INDX_FILE_PROCSTATUSNOTIFY:
         Log_Output(1, MOD_REC, "[%d] process_fio_command: recv INDX_FILE_PROCSTATUSNOTIFY.", getpid());

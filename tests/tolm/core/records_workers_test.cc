@@ -16,6 +16,7 @@
 #include "tolm/core/mainloop.h"
 #include "tolm/core/records.h"
 #include "tolm/core/workers.h"
+#include "tolm/ftp/ftp_session.h"
 #include "tolm/panel/panel_xfer.h"
 #include "tolm/requests/queue.h"
 #include "tolm/requests/requests.h"
@@ -86,6 +87,15 @@ TEST(Workers, AddressNoticeGivesGroupUnitAndReachesAllWorkers)
         EXPECT_EQ(rec_index(&v[0]), INDX_FILE_IPADDRNOTIFY);
         EXPECT_EQ(memcmp(v[0].unique_id, f + 5, 4), 0);
     }
+    // A file worker taking the notice: its host table and its own address.
+    TlmQueueRecord note = sent_to(CHILD_FIO)[0];
+    const uint8_t other[4] = {10, 131, 1, 2};
+    memcpy(note.unique_id, other, 4);
+    ftpinfo.host_addr[0] = '\0';
+    EXPECT_EQ(process_fio_command(&gp->child[CHILD_FIO], &note), 0);
+    EXPECT_STREQ(gp->child[CHILD_FIO].ipstr, "10.131.1.2");
+    EXPECT_STREQ(ftpinfo.host_addr, "10.131.1.2");
+    EXPECT_EQ(tlmqueue, nullptr);
 }
 
 TEST(Workers, ProcessorStatusNotices)
