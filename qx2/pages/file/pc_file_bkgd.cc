@@ -3,6 +3,7 @@
 
 #include "qx2/draw/tdl.h"
 #include "qx2/framemem/file.h"
+#include "qx2/runtime/childproc.h"
 #include "qx2/runtime/page.h"
 #include "qx2/runtime/pane.h"
 
@@ -23,7 +24,9 @@ int bkgdfiletransfer_progressbar_restore()
 {
     if (!BkgdFileTransfer_Check(GL_NowPage))
         return 0;
-    TDL_UpdateScreen();
+    // The page is drawn whole before the pane stands over it: while the
+    // pane is open no tick reaches the page's objects.
+    RefreshScreen();
     int pane = PaneProgress_RestoreCreate(0);
     BkgdFileTransfer_ReplacePaneID(pane);
     BkgdFileTransfer_SetPaneID(pane);

@@ -57,6 +57,36 @@ TEST_F(FileBkgdNotice, TheProgressPaneComesBackOnlyToThePageWhoseTransferRuns)
     EXPECT_STREQ(p->title, "Transfer");
 }
 
+// Coming back to the page whose transfer runs: the page stands drawn whole
+// around the progress pane, as it does without one (no tick reaches its
+// objects while the pane is open).
+TEST_F(FileBkgdNotice, TheRestoredProgressPaneStandsOverTheDrawnPage)
+{
+    // The store buttons, list A and the File Edit buttons, beside the pane.
+    const int points[][2] = {{120, 90}, {460, 90}, {130, 160}, {140, 470}, {470, 470}};
+    open(0x71310000);
+    ASSERT_NE(Page, nullptr);
+    tick();
+    uint32_t drawn[5];
+    for (int i = 0; i < 5; i++) {
+        drawn[i] = screen.pixel(points[i][0], points[i][1]);
+        ASSERT_NE(drawn[i], 0x100E18u) << points[i][0] << "," << points[i][1];
+    }
+    open(0x71410000);
+    tick();
+    BkgdFileTransfer_Set(0x71310000, 1);
+    PaneProgress_RestoreInit("Transfer", "Just a moment, please...");
+    open(0x71310000);
+    const PaneNode *pane = Pane_Find(Pane_GetActiveID());
+    ASSERT_NE(pane, nullptr);
+    tick();
+    for (int i = 0; i < 5; i++) {
+        const int x = points[i][0], y = points[i][1];
+        ASSERT_FALSE(x >= pane->x && x < pane->x + pane->w && y >= pane->y && y < pane->y + pane->h) << x << "," << y;
+        EXPECT_EQ(screen.pixel(x, y), drawn[i]) << x << "," << y;
+    }
+}
+
 TEST_F(FileBkgdNotice, EveryGroupPageCarriesTheNotice)
 {
     const uint32_t pages[] = {
