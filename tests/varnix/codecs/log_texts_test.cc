@@ -72,6 +72,32 @@ TEST_F(LogTexts, PanelRefusals)
     }
 }
 
+// A panel log line is written as it came, under the module it names; an
+// operate-device reply with an unexpected status is written at level 3, an
+// expected one only at level 0.
+TEST_F(LogTexts, PanelLogLinesAndOperateDeviceStatus)
+{
+    Bytes log{0, 4, 0, 0, 0, 16, 0, 0, 0x03, 0x01, 3, 'a', '%', 's', '%', 'd', 'b'};
+    log[3] = static_cast<unsigned char>(log.size() - 4);
+    EXPECT_EQ(panel_bridgefunc_bufaccess(WR_DATA, log.data()), 0);
+    int module = 0;
+    EXPECT_EQ(last(&module), "a%s%db");
+    EXPECT_EQ(module, 0x0301);
+
+    clear();
+    Bytes expected{0, 4, 0, 7, 0, 6, 1, 0, 0, 17, 0};
+    panel_bridgefunc_bufaccess(WR_DATA, expected.data());
+    EXPECT_EQ(last().find("FILE DOWNLOAD READY"), std::string::npos);
+    Bytes unexpected{0, 4, 0, 7, 0, 6, 1, 0, 0, 2, 0};
+    panel_bridgefunc_bufaccess(WR_DATA, unexpected.data());
+    std::ifstream f(path);
+    std::stringstream all;
+    all << f.rdbuf();
+    EXPECT_NE(all.str().find("[771] panel_dec_operatedevice: FILE DOWNLOAD READY, unexpected status = [2], ENC_FX_Ok."),
+              std::string::npos)
+        << all.str();
+}
+
 TEST_F(LogTexts, EffectsProcessorAndSwitcherRefusals)
 {
     unsigned char flags = 0;
