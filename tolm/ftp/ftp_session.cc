@@ -274,8 +274,7 @@ int ftp_put_file(const char *local, const char *remote, TlmFtpInfo *info)
 
 // Removes the local file of a failed or empty fetch. It is the plain file
 // this fetch created, so unlinking it is what remove_dir would do, without
-// starting a process; a name with a wildcard still goes through remove_dir,
-// which expands it.
+// starting a process; a name with a wildcard still goes through remove_dir.
 static void drop_local(const char *local)
 {
     if (strchr(local, '*') != nullptr) {
@@ -580,10 +579,9 @@ int remove_dir(const char *path)
 {
     if (path == nullptr)
         return -1;
+    // The path is one argument, blanks included; no shell expands a
+    // pattern in it, rm gets it as it stands.
     char cmd[1152];
-    if (strchr(path, '*'))
-        snprintf(cmd, sizeof cmd, "/bin/rm -rf %s", panel_path(path).c_str());
-    else
-        snprintf(cmd, sizeof cmd, "/bin/rm -rf \"%s\"", panel_path(path).c_str());
+    snprintf(cmd, sizeof cmd, "/bin/rm -rf \"%s\"", panel_path(path).c_str());
     return lqp_system(cmd);
 }
