@@ -37,6 +37,44 @@ int write(uint16_t group, uint16_t cmd, const Bytes &data)
 
 uint16_t le16(uint32_t at) { return static_cast<uint16_t>(PnlBuf[at] | PnlBuf[at + 1] << 8); }
 
+// A label shorter than its field is stored with zeros behind it, even when
+// the message's buffer holds older bytes behind the label; the byte behind
+// the field is 0 too.
+TEST_F(PanelSetting, ShortRegisterLabelsEndInZeros)
+{
+    struct Case {
+        uint16_t group;
+        Bytes index;
+        uint32_t element; // from the row's offset
+        int32_t *changed; // the change flag the write raises, or none
+    };
+    const Case cases[] = {
+        {13, {0, 3}, 12 * 2, &IsShotboxRegChangedAll},
+        {15, {1, 0, 5}, 10921 + 12 * 5, &IsMasterEffectRegChangedAll},
+        {15, {0, 0, 5}, 12 * 5, &IsMasterSnapshotRegChangedAll},
+        {19, {0, 7}, 12 * 7, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "group " << c.group);
+        const PanelCmdTable &t =
+            c.group == 13 ? Pnltbl_Shotbox : c.group == 15 ? Pnltbl_MS_SnapShot : Pnltbl_RTR_SnapShot;
+        uint32_t at = row_offset(t, 0x0000) + c.element + 3;
+        memset(PnlBuf + at, 'Q', 9); // an older, longer label
+        IsShotboxRegChangedAll = IsMasterSnapshotRegChangedAll = IsMasterEffectRegChangedAll = 0;
+        Bytes d = c.index;
+        d.insert(d.end(), {'A', 'B', 'C'});
+        Bytes m = pnl(c.group, 0x0000, d);
+        m.insert(m.end(), 12, 'Z'); // stale bytes behind the message
+        EXPECT_EQ(panel_bridgefunc_bufaccess(WR_DATA, m.data()), MIF_NEEDSEND);
+        EXPECT_EQ(Bytes(PnlBuf + at, PnlBuf + at + 9), (Bytes{'A', 'B', 'C', 0, 0, 0, 0, 0, 0}));
+        if (c.changed != nullptr) {
+            EXPECT_EQ(*c.changed, 1);
+        }
+        EXPECT_EQ(IsShotboxRegChangedAll + IsMasterSnapshotRegChangedAll + IsMasterEffectRegChangedAll,
+                  c.changed != nullptr ? 1 : 0);
+    }
+}
+
 TEST_F(PanelSetting, CrosspointAssignRange)
 {
     uint32_t base = row_offset(Pnltbl_Setup, 0x1000);
