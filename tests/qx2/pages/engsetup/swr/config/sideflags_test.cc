@@ -118,6 +118,38 @@ TEST_F(SideFlags, WidthKnobTypedAndTurnedOnThePanel)
     EXPECT_NE(log().find("sideflags: width Right not a number in -100..100: [250]"), std::string::npos);
 }
 
+// The widths are read whenever the knob column comes back for Width, and
+// only then. The page keeps no knob owner of its own, so it reopens on the
+// plain knobs.
+TEST_F(SideFlags, WidthsAreReadWhenTheWidthKnobsComeBack)
+{
+    const Lines widths = {"read " + kPath + "@Width@Left", "read " + kPath + "@Width@Right",
+                          "read " + kPath + "@Width@All"};
+    auto width_reads = [&](const Lines &lines) {
+        Lines out;
+        for (const std::string &w : widths)
+            if (has(lines, w))
+                out.push_back(w);
+        return out;
+    };
+    ASSERT_EQ(open(kSf), kSf);
+    EXPECT_EQ(width_reads(sent()), Lines{});
+    touch(150, 480); // Width
+    ASSERT_EQ(BT_GetKnobAssign(), 49);
+    EXPECT_EQ(width_reads(sent()), widths);
+    ASSERT_EQ(open(0x00110000), 0x00110000u);
+    sent();
+    ASSERT_EQ(open(kSf), kSf);
+    EXPECT_NE(BT_GetKnobAssign(), 49);
+    EXPECT_EQ(width_reads(sent()), Lines{});
+    SendMessage(LMSG_KNOBCREATE, 49, 0, 0, 0);
+    EXPECT_EQ(width_reads(sent()), widths);
+    EXPECT_EQ(NB_GetVar(1), 1);
+    EXPECT_EQ(NB_GetVar(2), 1);
+    SendMessage(LMSG_KNOBCREATE, -1, 0, 0, 0);
+    EXPECT_EQ(width_reads(sent()), Lines{});
+}
+
 TEST_F(SideFlags, BadAspectValuesAreRefused)
 {
     open_sf();
