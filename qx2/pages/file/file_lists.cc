@@ -724,6 +724,7 @@ void list_setdata(std::vector<RegisterFileRow> &rows, int row, int side)
             LS_SetStatus(list, col, row, present ? 0 : kGreyRow);
         }
     }
+    single_buttons();
 }
 
 void list_setalldata(int side)

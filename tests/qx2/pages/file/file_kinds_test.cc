@@ -350,6 +350,36 @@ TEST_F(FileKinds, FileEditTakesOverTheSide)
     EXPECT_EQ(Detail_Redraw, 0);
 }
 
+// On a File Edit page showing a store, Rename and Delete open once the
+// store's files of the selected row arrive, and close again when the row's
+// file goes.
+TEST_F(FileKinds, FileEditButtonsFollowTheStoresFiles)
+{
+    DevC = STORE_HDD;
+    ListSelC = 4;
+    open(0x71210001);
+    ASSERT_EQ(GL_NowPage, 0x71210001u);
+    EXPECT_FALSE(enabled(3));
+    EXPECT_FALSE(enabled(4));
+    int find = -1;
+    for (const std::string &l : sent())
+        if (l.rfind("put File@Access@Find#L", 0) == 0)
+            find = std::stoi(l.substr(l.find("#L") + 2));
+    ASSERT_EQ(FileFindIDC, find);
+    notify("File@Access@Find#L" + std::to_string(find) + ",70");
+    notify("File@Access@Status#70,/mnt/data/user/root/SYSTEM/EFFECT/SWR000D001/ME1/DUSK.ME1_005.SKF,"
+           "Mon Jan  5 12:34:56 2009");
+    notify("File@Access@Status#70,OK");
+    ASSERT_EQ(cells(ListC, 4), (std::vector<Cell>{{0, 0, 0}}));
+    EXPECT_TRUE(enabled(3));
+    EXPECT_TRUE(enabled(4));
+    RegisterFileInfo gone{};
+    gone.number = 4;
+    ASSERT_EQ(cell_remove(SIDE_C, &gone), 0);
+    EXPECT_FALSE(enabled(3));
+    EXPECT_FALSE(enabled(4));
+}
+
 TEST_F(FileKinds, EffectDetailShowsLocksSubsAndExcludedRegions)
 {
     DevA = STORE_REGISTER;
