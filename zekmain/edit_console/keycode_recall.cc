@@ -445,7 +445,9 @@ int dm_recall_timecode_entry()
     const uint8_t type = static_cast<uint8_t>(sys_data_get_dev_tc_type(static_cast<int32_t>(id)));
     _SCRPAD_DATA *p = pad();
     if (scrpad_get_cnt(p) != 0) {
-        const int32_t f = scrpad_get_ftc(p) ? scrpad_get_field_frame(p, type) : scrpad_get_field_tc_pos(p, type);
+        // Two digits, or the F/TC frame mode, are a count of frames.
+        const bool frames = scrpad_get_cnt(p) == 2 || scrpad_get_ftc(p) != 0;
+        const int32_t f = frames ? scrpad_get_field_frame(p, type) : scrpad_get_field_tc_pos(p, type);
         if (f < 0) {
             scrpad_set_scr_err_stat(p, 1, DISP_ERROR_MSG_SCR_TC_ENTRY);
             return -1;
