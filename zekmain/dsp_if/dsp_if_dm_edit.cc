@@ -12,6 +12,7 @@
 #include "zekmain/dm_data/dc_data.h"
 #include "zekmain/dm_data/dm_data.h"
 #include "zekmain/dm_data/dm_data_if.h"
+#include "zekmain/dm_data/dm_lib.h"
 #include "zekmain/dsp_if/dsp_if.h"
 #include "zekmain/lib/egl/egl.h"
 #include "zekmain/file_utility/flo_if.h"
@@ -213,7 +214,15 @@ void dsp_if_dm_keysel(DSP_IF_DM_DATA *, const DISP_LAYOUT_COL *col, int mode)
 
 void dsp_if_dm_recsrc(DSP_IF_DM_DATA *dm, const DISP_LAYOUT_COL *col, int mode)
 {
-    draw_source(col, 1, 20, dm ? dm->dm_recsrc_id : NO_ID, mode);
+    Item it(col, 1, 20, 3, 1, mode);
+    const LOGID id = dm ? dm->dm_recsrc_id : NO_ID;
+    if (id == NO_ID)
+        return;
+    // The name in its box, blinking while the source plays by pre-read.
+    const DM_DATA *edit = dm_get_cur_dmdata();
+    const int font = edit && dm_chk_is_pre_read(edit, id) == 1 ? EGL_FONT_BLINK : 0;
+    EGL_TextFillRectS(static_cast<int>(it.line), static_cast<int>(it.column), lgid_name(id), font, col->font_col, 3,
+                      col->bkgd_col, EGL_ALIGN_LEFT, 0);
 }
 
 void dsp_if_dm_frsrc(DSP_IF_DM_DATA *, const DISP_LAYOUT_COL *col, int mode)

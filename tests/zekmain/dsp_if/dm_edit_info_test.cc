@@ -248,4 +248,40 @@ TEST_F(DmEditInfo, EditModeOfAFirstEditBlinksInRed)
     EXPECT_TRUE(got == grab(col.line + 1, col.column + 1, 18, 1));
 }
 
+TEST_F(DmEditInfo, RecordSourceBlinksWhilePlayedByPreRead)
+{
+    DM_DATA *dm = edit();
+    dm_set_efftype(dm, DM_EFF_MIX);
+    dm_set_fromsrc(dm, 1);
+    dm_set_tosrc(dm, 2);
+    const UINT L = col.line + 1, C = col.column + 20;
+    struct Case {
+        uint8_t preread;
+        LOGID rec;
+        bool blinks;
+        const char *what;
+    } cases[] = {
+        {0, 0, false, "recorder, no pre-read"},
+        {1, 0, true, "recorder, pre-read on"},
+        {2, 0, true, "recorder, pre-read 2"},
+        {0, 1, true, "the from source plays by pre-read"},
+    };
+    for (const Case &c : cases) {
+        EGL_InitBlink();
+        dm->preread = c.preread;
+        dmd()->dm_recsrc_id = c.rec;
+        dsp_if_dm_recsrc(dmd(), &col, 1);
+        if (c.blinks)
+            EXPECT_GE(EGL_Blink_Matrix[L][C], 0) << c.what;
+        else
+            EXPECT_LT(EGL_Blink_Matrix[L][C], 0) << c.what;
+    }
+    // No record source: nothing is drawn, so nothing blinks.
+    EGL_InitBlink();
+    dm->preread = 1;
+    dmd()->dm_recsrc_id = 78;
+    dsp_if_dm_recsrc(dmd(), &col, 1);
+    EXPECT_LT(EGL_Blink_Matrix[L][C], 0);
+}
+
 } // namespace
