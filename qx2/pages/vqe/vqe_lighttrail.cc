@@ -298,10 +298,18 @@ int SpotActive = 0;
 int SpotTestSphere = 0;
 int SpotTexture = 0;
 
+// The three light items were added by this visit's create(1). A reference
+// change reaches create(0) with the new reference already set, so the
+// removes follow what was added, not the new processor's model.
+namespace {
+bool SpotAdded = false;
+} // namespace
+
 void vqe_lighttrail_reset()
 {
     SpotModelID = 0;
     SpotActive = SpotTestSphere = SpotTexture = 0;
+    SpotAdded = false;
     for (int &f : GL_LightActive)
         f = 0;
 }
@@ -432,18 +440,20 @@ int spot_create(int on)
     if (!on) {
         if (SYS_MyVqeMax == 0)
             return -1;
-        int m = vqe_ref_model();
-        if (m == 1 || m == 2)
+        if (SpotAdded)
             for (int n = 1; n <= 3; n++)
                 Net_SendCommandFormat("remove %s@Light %d@Light %d", kSpotPath, n, n);
+        SpotAdded = false;
         return 1;
     }
+    SpotAdded = false;
     int spot = vqe_spot_ref();
     if (spot < 0)
         return 0;
     if (spot) {
         for (int n = 1; n <= 3; n++)
             Net_SendCommandFormat("add %s@Light %d@Light %d", kSpotPath, n, n);
+        SpotAdded = true;
     } else {
         vqe_grey({17, 18, 19, 20, 22});
         vqe_grey_range(33, 38);

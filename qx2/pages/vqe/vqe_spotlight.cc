@@ -199,7 +199,18 @@ int shape_speed = 0;
 int spotmode_active = 0;
 int shape_active = 0;
 
-void vqe_spotlight_reset() { shape_id = shape_speed = spotmode_active = shape_active = 0; }
+// The light page added its Shape items in this visit's create(1); a
+// reference change reaches create(0) with the new reference already set,
+// so the removes follow what was added.
+namespace {
+bool ShapeAdded = false;
+} // namespace
+
+void vqe_spotlight_reset()
+{
+    shape_id = shape_speed = spotmode_active = shape_active = 0;
+    ShapeAdded = false;
+}
 
 // ---- page objects
 
@@ -226,12 +237,14 @@ int light_create(int i, int on)
     if (!on) {
         if (i > 0 && SYS_MyVqeMax == 0)
             return -1;
-        if (models_1_2(vqe_ref_model())) {
+        if (ShapeAdded) {
             Net_SendCommandFormat("remove %s@Shape", p);
             Net_SendCommandFormat("remove %s@Shape@Angle@Shape Ptn", p);
         }
+        ShapeAdded = false;
         return 1;
     }
+    ShapeAdded = false;
     int r = vqe_ref_processor();
     if (r < 0 || (i > 0 && SYS_MyVqeMax == 0))
         return 0;
@@ -246,6 +259,7 @@ int light_create(int i, int on)
     spotmode_active = 0;
     Net_SendCommandFormat("add %s@Shape", p);
     Net_SendCommandFormat("add %s@Shape@Angle@Shape Ptn", p);
+    ShapeAdded = true;
     return 0;
 }
 

@@ -71,6 +71,13 @@ int TexturePtnSelect = 0, TexturePtnMax = 30, TextureFileType = 0;
 const SptLgtCopyRow SptLgtCopy[3] = {{"1", "Light 1"}, {"2", "Light 2"}, {"3", "Light 3"}};
 int SelectLeft = 0, SelectRight = 0;
 
+// The Exist and Set items were added by this visit's create(1); the
+// removes follow them even when a reference change has already moved the
+// reference to a processor of another model.
+namespace {
+bool TextureAdded = false;
+} // namespace
+
 void vqe_texture_reset()
 {
     std::memset(FactoryTexturePtn, 0, sizeof FactoryTexturePtn);
@@ -80,6 +87,7 @@ void vqe_texture_reset()
     TexturePtnMax = 30;
     TextureFileType = 0;
     SelectLeft = SelectRight = 0;
+    TextureAdded = false;
 }
 
 // ---- tally readers
@@ -291,13 +299,14 @@ int texture_create(int on)
     if (!on) {
         if (SYS_MyVqeMax == 0)
             return -1;
-        int m = vqe_ref_model();
-        if (m == 1 || m == 2) {
+        if (TextureAdded) {
             Net_SendCommandFormat("remove %s@Exist@VQE%d", kTexPath, SpotModelID + 1);
             Net_SendCommandFormat("remove %s@Set", kTexPath);
         }
+        TextureAdded = false;
         return 1;
     }
+    TextureAdded = false;
     if (!spot_page_ref())
         return 0;
     fill_rows();
@@ -308,6 +317,7 @@ int texture_create(int on)
     select_first();
     Net_SendCommandFormat("add %s@Exist@VQE%d", kTexPath, SpotModelID + 1);
     Net_SendCommandFormat("add %s@Set", kTexPath);
+    TextureAdded = true;
     NB_SetCommand(2, "VQE@Light/Trail@Spot Lighting@Texture Ptn Select@Init Stat@Amp");
     BT_SetDisable(49, 0);
     BT_SetDisable(50, 0);

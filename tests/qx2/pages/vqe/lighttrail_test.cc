@@ -663,3 +663,59 @@ TEST_F(LightTrail, WindSpotLightingAndMaskHiddenByProcessorType)
 }
 
 } // namespace
+
+// A reference change re-opens the page with the new reference already
+// set: leaving removes what the page added for the old processor, and
+// nothing it did not add, whichever model the new reference has.
+struct RefMoveCase {
+    uint32_t page;
+    std::vector<std::string> items; // added on a TQVW-2014 reference
+};
+const RefMoveCase kRefMove[] = {
+    {0x41560000,
+     {"VQE@Light/Trail@Spot Lighting@Light 1@Light 1", "VQE@Light/Trail@Spot Lighting@Light 2@Light 2",
+      "VQE@Light/Trail@Spot Lighting@Light 3@Light 3"}},
+    {0x41560001,
+     {"VQE@Light/Trail@Spot Lighting@Texture Ptn Select@Exist@VQE1",
+      "VQE@Light/Trail@Spot Lighting@Texture Ptn Select@Set"}},
+    {0x41560003,
+     {"VQE@Light/Trail@Spot Lighting@Light 1@Shape", "VQE@Light/Trail@Spot Lighting@Light 1@Shape@Angle@Shape Ptn"}},
+};
+
+TEST_F(LightTrail, ReferenceMoveRemovesWhatThePageAdded)
+{
+    for (const RefMoveCase &c : kRefMove) {
+        vqe_texture_reset();
+        vqe_spotlight_reset();
+        Processors p;
+        p.models = {1, 0};
+        p.mask = 0x01;
+        processors(p);
+        ASSERT_EQ(open(c.page), c.page);
+        Lines lines = sent();
+        for (const std::string &item : c.items)
+            EXPECT_TRUE(has(lines, "add " + item)) << std::hex << c.page << " " << item;
+        // To the JXR-6444 on Ch5: its page adds nothing, but the old items go.
+        SYS_VQEReference = 0x10;
+        lmsg(LMSG_VQEREFCHANGE);
+        ASSERT_TRUE(follow_page_request());
+        ASSERT_EQ(GL_NowPage, c.page);
+        lines = sent();
+        for (const std::string &item : c.items) {
+            EXPECT_TRUE(has(lines, "remove " + item)) << std::hex << c.page << " " << item;
+            EXPECT_FALSE(has(lines, "add " + item)) << std::hex << c.page << " " << item;
+        }
+        // Back to the TQVW-2014: nothing was added on the JXR-6444, so
+        // nothing is removed.
+        SYS_VQEReference = 0x01;
+        lmsg(LMSG_VQEREFCHANGE);
+        ASSERT_TRUE(follow_page_request());
+        lines = sent();
+        for (const std::string &item : c.items) {
+            EXPECT_FALSE(has(lines, "remove " + item)) << std::hex << c.page << " " << item;
+            EXPECT_TRUE(has(lines, "add " + item)) << std::hex << c.page << " " << item;
+        }
+        ASSERT_EQ(open(0x41510000), 0x41510000u);
+        sent();
+    }
+}
