@@ -344,7 +344,7 @@ TEST_F(Router, EveryTableFromZeroHasItsOwnItem)
     Subscribed e(panel, "Aux Assign@RTR Mode Set@Source Table Assign@Ex Xpt Shift Mode", "RE");
     e.pass();
     EXPECT_EQ(e.lines(), (Lines{"0,Key Button", "1,No Assign", "2,No Assign", "3,No Assign", "4,No Assign"}));
-    const std::string refusal = "][869] panel_dec_RouterControlSourceAssign: illegal source table No. = [0x05]";
+    const std::string refusal = "][868] panel_dec_RouterControlSourceAssign: illegal source table No. = [0x05]";
     panel_report(0x0A, 0x103E, {5, 1});
     EXPECT_EQ(logged_times(refusal), 1) << logtext();
     EXPECT_EQ(logged_times("illegal source table No. = [0x00]"), 0) << logtext();
