@@ -418,7 +418,7 @@ const PanelCmdTable *const AllTables[] = {&Pnltbl_Setup,        &Pnltbl_Operatio
 // Items the decoders of this mirror keep outside the command tables.
 constexpr uint32_t OtherItems[] = {PNL_PAGESWITCH_ITEM, PNL_IPADDR_ITEM, PNL_VQECH_ITEM, PNL_BUF_SIZE};
 
-enum HandlerKind { PLAIN, TALLY, LABELS, SKIP_NEG };
+enum HandlerKind { PLAIN, TALLY, LABELS };
 
 unsigned char LabelWork[3][1152];
 
@@ -478,7 +478,9 @@ int table_handler(const PanelCmdTable &t, int mode, unsigned char *m, HandlerKin
         offset -= PNL_BUF_SIZE;
     }
     int r = row->decoder(mode, base, offset, data, &flags);
-    if (mode == RD_DATA && !(kind == SKIP_NEG && r == -1))
+    // A read grows by what the decoder wrote behind the query; a refusal
+    // (a negative result) wrote nothing and leaves the query as it came.
+    if (mode == RD_DATA && r > 0)
         put_be16(m + 2, static_cast<uint16_t>(count + r));
     if (mode == WR_DATA && relay && (flags & MIF_ZEKINQUIRY))
         zek_send_zekdata_all(m, count + 4);
@@ -507,7 +509,7 @@ int pnl_elements(uint32_t offset, uint32_t stride)
     return n > 256 ? 256 : static_cast<int>(n);
 }
 
-int panel_dec_setup(int mode, unsigned char *m) { return table_handler(Pnltbl_Setup, mode, m, SKIP_NEG, true, -1); }
+int panel_dec_setup(int mode, unsigned char *m) { return table_handler(Pnltbl_Setup, mode, m, PLAIN, true, -1); }
 int panel_dec_operation(int mode, unsigned char *m)
 {
     return table_handler(Pnltbl_Operation, mode, m, PLAIN, true, -1);
@@ -524,9 +526,9 @@ int panel_dec_ms_snapshot(int mode, unsigned char *m)
 }
 int panel_dec_macroope(int mode, unsigned char *m)
 {
-    return table_handler(Pnltbl_MacroOpe, mode, m, SKIP_NEG, false, -1);
+    return table_handler(Pnltbl_MacroOpe, mode, m, PLAIN, false, -1);
 }
-int panel_dec_menuope(int mode, unsigned char *m) { return table_handler(Pnltbl_MenuOpe, mode, m, SKIP_NEG, false, -1); }
+int panel_dec_menuope(int mode, unsigned char *m) { return table_handler(Pnltbl_MenuOpe, mode, m, PLAIN, false, -1); }
 int panel_dec_rtr_snapshot(int mode, unsigned char *m)
 {
     return table_handler(Pnltbl_RTR_SnapShot, mode, m, LABELS, false, 2);

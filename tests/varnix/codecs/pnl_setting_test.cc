@@ -75,6 +75,37 @@ TEST_F(PanelSetting, ShortRegisterLabelsEndInZeros)
     }
 }
 
+// A read the decoder refuses, silently or not, writes nothing: the query
+// keeps its count and the access reports flags 0, in every group.
+TEST_F(PanelSetting, RefusedReadsLeaveTheQueryAsItCame)
+{
+    const struct {
+        uint16_t group, cmd;
+        Bytes index;
+    } cases[] = {
+        {10, 0x1059, {8, 0}},  // M/E operation inhibit: first index above 7
+        {10, 0x1059, {0, 16}}, // second index above 15
+        {10, 0x1064, {0, 6}},  // transition type: second index above 5
+        {10, 0x0008, {1, 3}},  // system configuration: device id 3
+        {11, 0x0011, {6, 0}},  // bank number select: first index above 5
+        {11, 0x0011, {0, 8}},  // second index above 7
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "group " << c.group << " command 0x" << std::hex << c.cmd);
+        Bytes q = pnl(c.group, c.cmd, c.index, 4);
+        const Bytes before = q;
+        EXPECT_EQ(panel_bridgefunc_bufaccess(RD_DATA, q.data()), 0);
+        EXPECT_EQ(q, before);
+    }
+    // Inside the ranges the read grows by the item's byte.
+    Bytes ok = pnl(10, 0x1059, {7, 15}, 4);
+    panel_bridgefunc_bufaccess(RD_DATA, ok.data());
+    EXPECT_EQ(ok[3], 7);
+    Bytes bank = pnl(11, 0x0011, {5, 7}, 4);
+    panel_bridgefunc_bufaccess(RD_DATA, bank.data());
+    EXPECT_EQ(bank[3], 7);
+}
+
 TEST_F(PanelSetting, CrosspointAssignRange)
 {
     uint32_t base = row_offset(Pnltbl_Setup, 0x1000);
