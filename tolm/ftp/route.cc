@@ -320,7 +320,9 @@ int tolm_handle_fmem_port_status(TlmChild *entry, TlmQueueRecord *rec)
 void ktrvqe_ipaddr_update(TlmChild *entry)
 {
     tlm_strncpy(ftpinfo.host_addr, entry->ipstr, sizeof ftpinfo.host_addr);
+    // The route and the polling mode it sets change together.
     ftpinfo.current_route = 0;
+    continuous_xfer_route = 0;
     ftpinfo.fmport_state = FMPORT_STATE_UNDECIDED;
     if (!is_swr(entry->childid))
         return;

@@ -89,6 +89,52 @@ TEST(Route, PortStateFromNotices)
     EXPECT_STREQ(ftpinfo.fmlan_addr, "10.129.10.1");
 }
 
+// An address notice puts the worker back on the data network: the port
+// state follows the stored list and route setting, and the polling mode
+// is the data network's again.
+TEST(Route, AddressNoticeReturnsToTheDataNetwork)
+{
+    tolm_kit::RootScope rs;
+    TlmChild &c = gp->child[CHILD_KTR1];
+    ftpinfo_initialize(&c);
+    struct {
+        bool bit17;
+        uint8_t spec;
+        uint8_t state;
+    } rows[] = {
+        {false, 0x01, FMPORT_STATE_NOTOFFERED},
+        {true, 0x80, FMPORT_STATE_DATALAN},
+        {true, 0x01, FMPORT_STATE_NOANSWER},
+    };
+    int save_wait = fmdataport_ftp_wait;
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.state);
+        memset(swr_functionlist, 0, sizeof swr_functionlist);
+        swr_functionlist[0][2] = r.bit17 ? 0x02 : 0x00;
+        fmem_dataportdisable[0] = r.spec;
+        ftpinfo.current_route = 1;
+        ftpinfo.fmport_state = FMPORT_STATE_INUSE;
+        continuous_xfer_route = 1;
+        continuous_xfer_num = 3;
+        fmdataport_ftp_wait = 200;
+        strcpy(c.ipstr, "10.129.2.1");
+        ktrvqe_ipaddr_update(&c);
+        EXPECT_EQ(ftpinfo.current_route, 0);
+        EXPECT_EQ(ftpinfo.fmport_state, r.state);
+        EXPECT_STREQ(ftpinfo.host_addr, "10.129.2.1");
+        EXPECT_STREQ(ftpinfo.datalan_addr, "10.129.2.1");
+        EXPECT_STREQ(ftpinfo.fmlan_addr, "10.129.10.1");
+        // Normal mode on the data network: 60 tries one second apart.
+        EXPECT_EQ(ftp_speedup_retry_num(1000, 60), 60);
+        EXPECT_EQ(ftp_speedup_wait_time(1000), 1000);
+    }
+    continuous_xfer_num = 0;
+    continuous_xfer_route = 0;
+    fmdataport_ftp_wait = save_wait;
+    memset(swr_functionlist, 0, sizeof swr_functionlist);
+    memset(fmem_dataportdisable, 0, sizeof fmem_dataportdisable);
+}
+
 TEST(Route, PortStatusForUnit3AnsweredAtOnce)
 {
     tolm_kit::RootScope rs;
