@@ -5,6 +5,7 @@
 // tables live in the panel mirror and are listed from the stored reads.
 #include "varnix/menutree/engsetup/menu_engsetup_v02.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -1364,23 +1365,20 @@ namespace {
 } // namespace
 
 namespace {
-constexpr CmdString_t XptSubRows_tbl[] = {
-    ktr_row_value("Sub1"),
-    ktr_row_value("Sub2"),
-    ktr_row_value("Sub3"),
-    ktr_row_value("Sub4"),
-    ktr_row_value("Sub5"),
-    ktr_row_value("Sub6"),
-    ktr_row_value("Sub7"),
-    ktr_row_value("Sub8"),
-    ktr_row_value("Sub9"),
-    ktr_row_value("Sub10"),
-    ktr_row_value("Sub11"),
-    ktr_row_value("Sub12"),
-    ktr_row_value("Sub13"),
-    ktr_row_value("Sub14"),
-    KTR_ROW_END,
-};
+// The function-less rows "Sub1" .. "Sub14"; "Source@Assign" and "Assign"
+// each have their own.
+constexpr std::array<CmdString_t, XPT_TABLES> sub_value_rows()
+{
+    constexpr const char *names[XPT_TABLES - 1] = {"Sub1", "Sub2", "Sub3", "Sub4", "Sub5", "Sub6", "Sub7",
+                                                   "Sub8", "Sub9", "Sub10", "Sub11", "Sub12", "Sub13", "Sub14"};
+    std::array<CmdString_t, XPT_TABLES> rows{};
+    for (int i = 0; i < XPT_TABLES - 1; i++)
+        rows[i] = ktr_row_value(names[i]);
+    rows[XPT_TABLES - 1] = KTR_ROW_END;
+    return rows;
+}
+constexpr auto XptSubRows_tbl = sub_value_rows();
+constexpr auto XptAssignSubRows_tbl = sub_value_rows();
 } // namespace
 
 namespace {
@@ -1408,7 +1406,7 @@ constexpr CmdString_t XptSource_tbl[] = {
     ktr_row_leaf("List", 0x0u, 0x0000, 0, sys_enc_xptsource, sys_dec_xptsource),
     ktr_row_leaf("Name", 0x20020020u, 0x0035, 0, sys_enc_xptassign_name, nullptr, -1, 0x586),
     ktr_row_leaf("LCD Color", 0x20020020u, 0x0039, 0, sys_enc_xptassign_color, nullptr, -1, 0x586),
-    ktr_row_node("Assign", 0x0u, XptSubRows_tbl),
+    ktr_row_node("Assign", 0x0u, XptSubRows_tbl.data()),
     ktr_row_node("Inhibit", 0x0u, XptSubInhibitRows_tbl),
     ktr_row_value("Table Select"),
     KTR_ROW_END,
@@ -1725,7 +1723,7 @@ constexpr CmdString_t XptInsDel_tbl[] = {
 
 const CmdString_t EngSetupV02H02_tbl[] = {
     ktr_row_node("Source", 0x0u, XptSource_tbl, 0x6),
-    ktr_row("Assign", 0x20000000u, 0x0030, 0, XptSubRows_tbl, sys_enc_xptassign, sys_dec_xptassign, -1, 0x0, 0),
+    ktr_row("Assign", 0x20000000u, 0x0030, 0, XptAssignSubRows_tbl.data(), sys_enc_xptassign, sys_dec_xptassign, -1, 0x0, 0),
     ktr_row_leaf("Inhibit", 0x5000Au, 0x1000, 0, sys_enc_xptinhibit, sys_dec_xptinhibit),
     ktr_row_leaf("Table Select", 0x5000Au, 0x1002, 0, sys_enc_xpttableselect, sys_dec_xpttableselect, -1, 0x1),
     ktr_row_leaf("Table Assign", 0x5000Au, 0x1002, 0, sys_enc_xpttableselect, sys_dec_xpttableselect),
