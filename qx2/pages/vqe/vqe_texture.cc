@@ -210,6 +210,13 @@ void show_factory()
     TexturePtnMax = 30;
 }
 
+// Lights the User or Factory button by the text of the type shown.
+void light_type(const char *text)
+{
+    char line[1100];
+    std::snprintf(line, sizeof line, "LOCAL@Init Stat#%s", text);
+    SendDummyTally(line);
+}
 // The pattern type chosen by a "User"/"Factory" text (button or start-up
 // status); a text naming the type shown changes nothing.
 void pattern_type(const char *text)
@@ -225,9 +232,7 @@ void pattern_type(const char *text)
         show_factory();
     }
     select_first();
-    char line[1100];
-    std::snprintf(line, sizeof line, "LOCAL@Init Stat#%s", text);
-    SendDummyTally(line);
+    light_type(text);
 }
 
 void exist_tally(const char *value)
@@ -315,6 +320,7 @@ int texture_create(int on)
     else
         show_factory();
     select_first();
+    light_type(TextureFileType == 1 ? "User" : "Factory");
     Net_SendCommandFormat("add %s@Exist@VQE%d", kTexPath, SpotModelID + 1);
     Net_SendCommandFormat("add %s@Set", kTexPath);
     TextureAdded = true;

@@ -469,3 +469,19 @@ TEST_F(Texture, CopySwapLinesAndUndo)
 }
 
 } // namespace
+
+// The page opens with the button of the pattern type it shows lit: the
+// factory patterns at first, the user patterns when they were shown last.
+TEST_F(Texture, OpensWithTheShownTypeLit)
+{
+    open_texture();
+    tick();
+    EXPECT_EQ(BT_GetOnOff(49), 0);
+    EXPECT_EQ(BT_GetOnOff(50), 1);
+    select_type("User");
+    ASSERT_EQ(open(0x41560000), 0x41560000u);
+    ASSERT_EQ(open(0x41560001), 0x41560001u);
+    tick();
+    EXPECT_EQ(BT_GetOnOff(49), 1);
+    EXPECT_EQ(BT_GetOnOff(50), 0);
+}
