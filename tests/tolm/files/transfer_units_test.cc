@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -12,6 +15,7 @@
 #include "tolm/core/channel.h"
 #include "tolm/core/mainloop.h"
 #include "tolm/core/records.h"
+#include "tolm/core/strutil.h"
 #include "tolm/files/fio.h"
 #include "tolm/files/fmem_notice.h"
 #include "tolm/files/fname.h"
@@ -347,6 +351,60 @@ TEST(FmemNotice, SentForTheNamedSwitcher)
     gp->putfd = 0;
     close(sv[0]);
     close(sv[1]);
+}
+
+// The control-table notice on Varnix's menu text port: the 40 bytes of one
+// put command when Varnix listens; five attempts and nothing else when not.
+TEST(FmemNotice, ControlTableNotice)
+{
+    tolm_kit::RootScope rs;
+    int lfd = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(lfd, 0);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(lfd, reinterpret_cast<sockaddr *>(&sa), sizeof sa), 0);
+    socklen_t sl = sizeof sa;
+    ASSERT_EQ(getsockname(lfd, reinterpret_cast<sockaddr *>(&sa), &sl), 0);
+    int port = ntohs(sa.sin_port);
+    ASSERT_GT(port, 10001);
+    ASSERT_EQ(listen(lfd, 4), 0);
+    struct EnvUndo {
+        ~EnvUndo()
+        {
+            unsetenv("PANEL_PORT_OFFSET");
+            unsetenv("PANEL_TIME_SCALE_PCT");
+            gp->varnix_addr[0] = '\0';
+        }
+    } undo;
+    setenv("PANEL_PORT_OFFSET", std::to_string(port - 10001).c_str(), 1);
+    setenv("PANEL_TIME_SCALE_PCT", "1", 1);
+    tlm_strncpy(gp->varnix_addr, "127.0.0.1", sizeof gp->varnix_addr);
+
+    EXPECT_EQ(fmem_update_ctrltbl(gp), 0);
+    pollfd pl{lfd, POLLIN, 0};
+    ASSERT_EQ(poll(&pl, 1, 15000), 1);
+    int cfd = accept(lfd, nullptr, nullptr);
+    ASSERT_GE(cfd, 0);
+    std::string got;
+    char buf[64];
+    ssize_t n;
+    while ((n = read(cfd, buf, sizeof buf)) > 0)
+        got.append(buf, static_cast<size_t>(n));
+    EXPECT_EQ(got, "put Frame Mem@Status@ControlTable#true\r\n");
+    close(cfd);
+    close(lfd);
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(fmem_update_ctrltbl(gp), 0);
+    std::string out = testing::internal::GetCapturedStdout();
+    int tries = 0;
+    for (size_t at = 0; (at = out.find("fmem_update_ctrltbl: could not connect to I/F daemon [127.0.0.1].", at)) !=
+                        std::string::npos;
+         at++)
+        tries++;
+    EXPECT_EQ(tries, 5) << out;
+    EXPECT_EQ(out.find("success to connect"), std::string::npos) << out;
 }
 
 TEST(PanelXfer, FileTypes)
