@@ -227,8 +227,10 @@ void lm_gaplist_make_mng()
     }
     if (m.cnt < 2)
         return;
-    const int rows = m.cnt < LM_GAPLIST_PAGE_MAX ? m.cnt : LM_GAPLIST_PAGE_MAX;
-    for (int r = 0; r < rows; ++r)
+    // The gap before each segment, and on a page that holds the last
+    // segment also the gap after it.
+    const int last_row = m.cnt < LM_GAPLIST_PAGE_MAX - 1 ? m.cnt : LM_GAPLIST_PAGE_MAX - 1;
+    for (int r = 0; r <= last_row; ++r)
         gap_row(&m.inf[r], g, r - 1, r);
 }
 

@@ -241,6 +241,42 @@ TEST_F(LmResult, GapPageWithFewerThanTwoSegmentsIsEmpty)
     }
 }
 
+// The first page of a list of n segments: the gap before each segment and,
+// when all of them fit on it, the gap after the last.
+struct GapPageRow {
+    uint16_t segments;
+    int filled; // rows with a segment on one side at least
+};
+
+class LmResultGapPage : public LmResult, public testing::WithParamInterface<GapPageRow> {};
+
+TEST_P(LmResultGapPage, FirstPageRows)
+{
+    const GapPageRow &row = GetParam();
+    map_file();
+    lm_gap_list *g = lm_gaplist_work();
+    std::memset(g, 0, sizeof *g);
+    g->linkTotalNum = row.segments;
+    for (uint16_t i = 0; i < row.segments; ++i) {
+        g->gap[i].headOfEditNum = uint16_t(2 * i + 1);
+        g->gap[i].tailOfEditNum = uint16_t(2 * i + 2);
+    }
+    lm_write_gaplist(nullptr, 0);
+    lm_gaplist_make_mng();
+    const LM_GAPLIST_MNG *m = lm_gaplist_get_mng();
+    for (int r = 0; r < LM_GAPLIST_PAGE_MAX; ++r) {
+        const LM_GAP_INFO &i = m->inf[r];
+        const uint16_t tail = r >= 1 && r <= row.segments ? uint16_t(2 * r) : 10000;
+        const uint16_t head = r < row.segments ? uint16_t(2 * r + 1) : 10000;
+        EXPECT_EQ(i.tailOfEditNum, r < row.filled ? tail : 10000) << "row " << r;
+        EXPECT_EQ(i.headOfEditNum, r < row.filled ? head : 10000) << "row " << r;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LmResultGapPage,
+                         testing::Values(GapPageRow{2, 3}, GapPageRow{3, 4}, GapPageRow{9, 10},
+                                         GapPageRow{10, 10}, GapPageRow{12, 10}));
+
 TEST_F(LmResult, GapPagesMoreWrapsToTheFirst)
 {
     map_file();
