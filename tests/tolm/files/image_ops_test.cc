@@ -117,3 +117,42 @@ TEST(ImageOps, FindImagesMarksAlpha)
         lines += c == '\n';
     EXPECT_EQ(lines, 2u);
 }
+
+// Vector files from bitmaps: a bitmap that needs no resizing is used as it
+// stands and stays; one that does goes through a resized copy; a refused
+// bitmap answers with the resize status and leaves no vector file; no
+// temporary file is left behind either way.
+TEST(ImageOps, VectorFiles)
+{
+    Rig g;
+    still_kit::write_file(g.at("/mnt/data/in/fit.bmp"), still_kit::bmp_bytes(still_kit::pattern(256, 128, 4)));
+    still_kit::write_file(g.at("/mnt/data/in/odd.bmp"), still_kit::bmp_bytes(still_kit::pattern(100, 60, 5)));
+    still_kit::write_file(g.at("/mnt/data/in/grey.bmp"),
+                          still_kit::bmp_bytes(still_kit::solid(10, 10, 1, 2, 3, 4), 8));
+    struct Row {
+        const char *src, *dst;
+        std::pair<int, int> want;
+    } rows[] = {
+        {"/mnt/data/in/fit.bmp", "/mnt/data/v1/MFIT.WIPE_001.VSC", OK},
+        {"/mnt/data/in/odd.bmp", "/mnt/data/v2/MODD.WIPE_002.VSC", OK},
+        {"/mnt/data/in/grey.bmp", "/mnt/data/v3/MGREY.WIPE_003.VSC", {FILEXFER_ERROR, TOLM_STAT_ERROR_RESIZEBMP}},
+        {"/mnt/data/in/none.bmp", "/mnt/data/v4/MNONE.WIPE_004.VSC", {FILEXFER_ERROR, TOLM_STAT_ERROR_RESIZEBMP}},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.src);
+        std::string before = g.rs.root.exists(r.src) ? g.rs.root.read(r.src) : "";
+        EXPECT_EQ(g.run(INDX_FILE_MAKEVECTOR, r.src, r.dst), r.want);
+        EXPECT_EQ(g.rs.root.exists(r.dst), r.want == OK);
+        if (!before.empty()) {
+            ASSERT_TRUE(g.rs.root.exists(r.src));
+            EXPECT_TRUE(g.rs.root.read(r.src) == before);
+        }
+        // Temporary files are named from the text between the last two
+        // dots of the destination and the process id.
+        std::string dst = r.dst;
+        size_t d1 = dst.rfind('.'), d2 = dst.rfind('.', d1 - 1);
+        std::string stem = "/var/tmp/" + dst.substr(d2 + 1, d1 - d2 - 1) + std::to_string(getpid());
+        EXPECT_FALSE(g.rs.root.exists(stem + ".vector"));
+        EXPECT_FALSE(g.rs.root.exists(stem + ".resize"));
+    }
+}
