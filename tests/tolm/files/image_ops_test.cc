@@ -55,6 +55,10 @@ TEST(ImageOps, Answers)
     trunc.resize(trunc.size() / 3);
     still_kit::write_file(g.at("/mnt/data/in/trunc.bmp"), trunc);
     g.rs.root.write("/mnt/data/in/notastill.SFM", "not a still at all");
+    // A first destination of 114 characters: the rest of the line keeps 127
+    // characters, which end right before the format number.
+    const std::string long_first = "/mnt/data/" + std::string(85, 'd') + "/MLONG.FMEM_006.SFM";
+    const std::string long_rest = long_first + ",MYHOST:NULL,1,0,0";
     struct Row {
         const char *what;
         uint32_t index;
@@ -75,6 +79,8 @@ TEST(ImageOps, Answers)
          {FILEXFER_ERROR, TOLM_STAT_ERROR_ILLEGALFORMAT}, "", "/mnt/data/t/MT.FMEM_004.SFM"},
         {"missing picture", INDX_FILE_FMEM_TGA2SFM, "/mnt/data/in/none.tga", "/mnt/data/t/MN.FMEM_005.SFM,MYHOST:NULL,1,0,0",
          {FILEXFER_ERROR, TOLM_STAT_ERROR_SRCFILEOPEN}, "", "/mnt/data/t/MN.FMEM_005.SFM"},
+        {"numbers cut off the end of a long line read as 0", INDX_FILE_FMEM_BMP2SFM, "/mnt/data/in/plain.bmp",
+         long_rest.c_str(), {FILEXFER_ERROR, TOLM_STAT_ERROR_ILLEGALFORMAT}, "", long_first.c_str()},
         {"export of a non-still", INDX_FILE_FMEM_SFM2TGA, "/mnt/data/in/notastill.SFM", "/mnt/data/o/x.tga",
          {FILEXFER_ERROR, TOLM_STAT_ERROR_ILLEGALFORMAT}, "", "/mnt/data/o/x.tga"},
         {"compress a non-still", INDX_FILE_FMEM_UNCOMPRESS, "/mnt/data/in/notastill.SFM", "/mnt/data/o/x.SFM",
