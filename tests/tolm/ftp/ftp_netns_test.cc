@@ -276,6 +276,50 @@ TEST(FtpNetns, ResultVerdictsOfUploads)
     }
 }
 
+// A frame-memory image or a program file closes its upload session right
+// after the upload, so its result arrives before the next transfer; an
+// ordinary file leaves the session open for the next upload.
+TEST(FtpNetns, StillsAndProgramFilesCloseTheirUploadSession)
+{
+    if (!inside())
+        return run_inside("FtpNetns.StillsAndProgramFilesCloseTheirUploadSession");
+    NetnsRig rig;
+    ASSERT_TRUE(rig.setup());
+    struct Row {
+        uint32_t uid;
+        const char *name;
+        bool closes;
+    } rows[] = {
+        {0x451, "ORD.DAT", false},
+        {0x452, "LOGO.SFM", true},
+        {0x453, "prog.clf", true},
+        {0x454, "lower.sfm", false},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        std::string src = std::string("/mnt/data/") + r.name, dst = std::string("/PROC/PUT/") + r.name;
+        rig.rs.root.write(src, std::string(100, 'a'));
+        TlmQueueRecord *e = rig.queue(r.uid, "MYHOST", src.c_str(), "SWR001D001", dst.c_str());
+        exec_ktrvqe_transfer(&gp->child[CHILD_KTR1], e, &ftpinfo);
+        std::vector<Note> notes = take_notes();
+        const Note *fin = final_of(notes, r.uid);
+        if (r.closes) {
+            EXPECT_EQ(ftpinfo.control, nullptr);
+            ASSERT_NE(fin, nullptr);
+            EXPECT_EQ(fin->state, FILEXFER_END);
+            EXPECT_EQ(fin->status, 0);
+        } else {
+            EXPECT_NE(ftpinfo.control, nullptr);
+            EXPECT_EQ(fin, nullptr);
+            ktrvqe_ftp_terminate(&ftpinfo);
+            notes = take_notes();
+            fin = final_of(notes, r.uid);
+            ASSERT_NE(fin, nullptr);
+            EXPECT_EQ(fin->state, FILEXFER_END);
+        }
+    }
+}
+
 namespace {
 
 // The requests the stand-in logged since `from` (a length of its log): one
