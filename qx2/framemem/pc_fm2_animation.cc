@@ -256,8 +256,10 @@ int animation_duration_sel()
 int animation_record_sel(int start)
 {
     if (start) {
-        bool full = FM2_IsPair() ? FMCtrl_GetClipNum2() > 98 : FMCtrl_GetClipNum() >= 100;
-        if (full) {
+        // Both halves of a paired clip take a clip place of their own.
+        int clips = FMCtrl_GetClipNum2();
+        if (FM2_IsPair() ? clips > 98 : clips >= 100) {
+            Log_Output(3, LOGMOD_FMEM, "Animation Record: %d clips, no room for another", clips);
             PaneMessage_Create("Record", 2, "Cannot be executed.\nMaximum number of clips are created.");
             return -1;
         }

@@ -234,6 +234,52 @@ TEST_F(AnimationRecordPage, RecordAndStopWithTheirLimits)
     EXPECT_TRUE(puts().empty());
 }
 
+TEST_F(AnimationRecordPage, PairedClipsCountTwiceTowardsTheClipLimit)
+{
+    struct Case {
+        int paired, single; // clips with both channels, clips with the main channel only
+        bool pair_mode;
+        bool refused;
+    };
+    const Case cases[] = {
+        {50, 0, false, true},  {49, 1, false, false}, {49, 2, false, true},
+        {49, 0, true, false},  {49, 1, true, true},   {0, 99, true, true},
+        {0, 99, false, false}, {0, 100, false, true},
+    };
+    bank(512);
+    open(kRecord);
+    for (const Case &c : cases) {
+        // Every case starts from empty registers.
+        for (int b = 0; b < 4; b++)
+            notify("16@Frame Mem@Status@Register Status@" + std::to_string(b) + "#" + pages_kit::block_hex({}));
+        std::vector<pages_kit::Reg> regs;
+        int r = 1;
+        for (int i = 0; i < c.paired + c.single; i++)
+            for (int f = 1; f <= 2; f++) {
+                char name[20];
+                std::snprintf(name, sizeof name, "MC%02d000%d", i, f);
+                regs.push_back({r++, name});
+                if (i < c.paired) {
+                    name[0] = 'S';
+                    regs.push_back({r++, name});
+                }
+            }
+        store(regs);
+        ASSERT_EQ(FMCtrl_GetClipNum(), c.paired + c.single);
+        channel(3, c.pair_mode);
+        Pane_Reset();
+        sent();
+        press("LOCAL@Animation@Record");
+        SCOPED_TRACE(testing::Message() << c.paired << " paired, " << c.single << " single, pair mode "
+                                        << c.pair_mode);
+        EXPECT_EQ(puts().empty(), c.refused);
+        EXPECT_EQ(pane_titled("Record", PANE_MESSAGE) != nullptr, c.refused);
+        sent();
+        press("LOCAL@Animation@Stop");
+        EXPECT_EQ(puts().size(), 1u);
+    }
+}
+
 TEST_F(AnimationRecordPage, RecordAndStopGreyedWithoutFreeRegisters)
 {
     struct Case {
