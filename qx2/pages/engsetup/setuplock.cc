@@ -24,11 +24,11 @@ int SetupLockRecord_Load()
     FILE *f = std::fopen(panel_path("/mnt/data/.setuplock").c_str(), "rb");
     if (!f)
         return 0;
+    // A short file is taken as far as it goes; what it does not reach
+    // stays zero, so the state and marks it does hold are kept.
     SetupLockRecord r{};
-    size_t n = std::fread(&r, 1, sizeof r, f);
+    std::fread(&r, 1, sizeof r, f);
     std::fclose(f);
-    if (n != sizeof r)
-        return 0;
     r.password[sizeof r.password - 1] = 0;
     SetupLock = r;
     return 0;

@@ -57,8 +57,11 @@ TEST_F(SetupLockFile, ReadsTheRecordAndMarksOnlyItsListedRows)
         std::vector<uint32_t> locked;
     } cases[] = {
         {"missing", false, "", 1, 0, "", {}},
-        {"empty", true, "", 1, 0, "", {}},
-        {"one byte short", true, whole.substr(0, 795), 1, 0, "", {}},
+        {"empty", true, "", 0, 0, "", {}},
+        {"one byte short", true, whole.substr(0, 795), 0, 2, "abc", {kMainte, kXpt}},
+        {"password only", true, whole.substr(0, 20), 0, 0, "abc", {}},
+        {"lock reached, count not", true, record("xy", 1, 2, {kMainte}).substr(0, 24), 1, 0, "xy", {}},
+        {"first id cut", true, record("", 1, 2, {kXpt, kMainte}).substr(0, 30), 1, 2, "", {}},
         {"whole", true, whole, 0, 2, "abc", {kMainte, kXpt}},
         {"longer than the record", true, record("abc", 1, 1, {kPanel}) + "trailing bytes", 1, 1, "abc", {kPanel}},
         {"count over 192", true, record("", 1, 500, far), 1, 192, "", {kMainte, kXpt}},
