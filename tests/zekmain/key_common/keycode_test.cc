@@ -111,10 +111,12 @@ TEST_F(KeyEndToEnd, SourceKeysToLogicalIds)
         {0x1184, 70}, {0x1175, 71}, {0x1185, 71}, {0x1171, 72}, {0x1181, 72}, {0x1129, 77}, {0x102A, 78},
         {0x1117, 78}, {0x1118, 78}, {0x1119, 78}, {0x0041, 78}, {0xF016, 78},
     };
-    for (const auto &r : rows)
-        EXPECT_EQ(keycode_convert_lgid(r.key), r.id) << std::hex << r.key;
+    // The rows above hold for the default assignment, where R2-R4 have no
+    // slot; an earlier test may have left another record current.
     _ZEK_INIT_DATA *rec = zek_init_get_cur_init_data();
     zek_init_data_init(rec, 1);
+    for (const auto &r : rows)
+        EXPECT_EQ(keycode_convert_lgid(r.key), r.id) << std::hex << r.key;
     zek_init_set_logical_id(rec, 75, 7); // R3 has a slot
     EXPECT_EQ(keycode_convert_lgid(0x1118), 0);
     EXPECT_EQ(keycode_convert_lgid(0x1117), 78);
