@@ -197,9 +197,8 @@ void tick()
         CalibPaneID = PaneMessage_Create(kTitle, 1, "Operation in this button is inhibited\nduring file transfer.");
         FirstTick = -1;
     } else if (Locked) {
-        // A locked page takes no touch; the pane leads back.
-        CalibPaneID = PaneMessage_Create(kTitle, 1, "The setup lock is on.\nThe touch panel cannot be calibrated.");
-        FirstTick = -1;
+        // A locked page only shows target A: no question, no touch.
+        return;
     } else {
         CalibPaneID = PaneYesNo_Create(kTitle, 1, "To Perform calibration,\nplease touch the center of each plus sign.");
         FirstTick = 0;

@@ -1,7 +1,7 @@
 // Touch Panel Calibration: the calibration file read and written, the two
 // targets and the touches each takes, the new offsets, the restart through
 // the board's tools (stand-ins below the test's root), a file that cannot
-// be written (no restart), the locked page and its way back; and the
+// be written (no restart), the locked page that only shows target A; and the
 // Maintenance page's settings, initial menu and mouse buttons.
 #include "qx2/draw/window.h"
 #include "qx2/objects/objects.h"
@@ -181,18 +181,22 @@ TEST_F(Calibration, NoOnTheStartQuestionLeadsBack)
     GL_CreatePage = 0;
 }
 
-TEST_F(Calibration, LockedPageTakesNoTouchAndLeadsBack)
+TEST_F(Calibration, LockedPageOpensNoPaneAndTakesNoTouch)
 {
     lock_file(root, {kCalib});
     open_calibration();
+    GL_CreatePage = 0;
+    tick();
+    tick();
+    EXPECT_EQ(Pane_GetActiveID(), 0);
+    EXPECT_EQ(GetWindow(), 0);
+    EXPECT_EQ(FirstTick, 1);
     touch_at(50, 50);
     EXPECT_EQ(AX, -999);
-    GL_CreatePage = 0;
-    const PaneSeen p = answer_pane(1);
-    EXPECT_TRUE(p.open);
-    EXPECT_EQ(p.title, "Touch Panel Calibration");
-    EXPECT_EQ(GL_CreatePage, kMainte);
-    GL_CreatePage = 0;
+    // Target A drawn, nothing else happened.
+    EXPECT_EQ(Pane_GetActiveID(), 0);
+    EXPECT_EQ(GetWindow(), 0);
+    EXPECT_EQ(GL_CreatePage, 0);
 }
 
 TEST_F(Calibration, MaintenanceSettingsAndMouseButtons)
