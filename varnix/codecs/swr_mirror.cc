@@ -89,15 +89,13 @@ int ktr_bridgefunc_bufaccess(int mode, unsigned char *msg)
         printf("ktr_bridgefunc_bufaccess: Illegal Host ID [%02X].\n", msg[0]);
         return -1;
     }
-    // A read of both switchers reads unit 1. A subscriber is counted in both
-    // units whatever the host id of its row's message: a row may read the
-    // other switcher than the one its stored command names (the host is
-    // chosen again at each read), and the counts lowered after its
-    // notification must clear that unit's need-send bit too.
-    if (mode == RD_DATA && unit1 && unit2)
+    // A read of both switchers reads unit 1. The subscriber counts go to the
+    // units that the subscription reads, so that a change notifies each
+    // subscribed path once: a path for switcher 2 alone must not be counted
+    // (and so notified again) for a path that reads switcher 1.
+    if ((mode == RD_DATA || mode == ADD_REFCOUNT || mode == SUB_REFCOUNT || mode == SUB_SENDCOUNT) && unit1 &&
+        unit2)
         unit2 = false;
-    if (mode == ADD_REFCOUNT || mode == SUB_REFCOUNT || mode == SUB_SENDCOUNT)
-        unit1 = unit2 = true;
     if (msg[1] != CLASS_SWR)
         return -1;
 

@@ -23,40 +23,48 @@ protected:
     }
 };
 
-// A subscriber is counted in both units, whatever the host id says.
-TEST_F(SwitcherAccess, SubscriberCountsReachBothUnits)
+// A subscriber is counted in the unit its row reads: switcher 1's row in
+// unit 1, switcher 2's in unit 2, a row of both switchers (which reads
+// switcher 1) in unit 1. A change of one switcher then owes a notice only
+// to the rows that read it, so the rows of the other switcher's same item
+// (the start-up modes of SWR1 and SWR2, say) are each told their own.
+TEST_F(SwitcherAccess, SubscriberCountsGoToTheUnitTheRowReads)
 {
-    for (uint8_t host : {HOST_SWR1, HOST_SWR2, HOST_SWR_BOTH}) {
-        SCOPED_TRACE(int{host});
+    struct Case {
+        uint8_t host;
+        int unit1, unit2;
+    };
+    for (const Case &c : {Case{HOST_SWR1, 2, 0}, Case{HOST_SWR2, 0, 2}, Case{HOST_SWR_BOTH, 2, 0}}) {
+        SCOPED_TRACE(int{c.host});
         codec_kit::reset();
-        Bytes row = swr(host, {0, 0x02});
+        Bytes row = swr(c.host, {0, 0x02});
         EXPECT_GE(ktr_bridgefunc_bufaccess(ADD_REFCOUNT, row.data()), 0);
         EXPECT_GE(ktr_bridgefunc_bufaccess(ADD_REFCOUNT, row.data()), 0);
-        EXPECT_EQ(head(0).refcount, 2);
-        EXPECT_EQ(head(1).refcount, 2);
+        EXPECT_EQ(head(0).refcount, c.unit1);
+        EXPECT_EQ(head(1).refcount, c.unit2);
         EXPECT_GE(ktr_bridgefunc_bufaccess(SUB_REFCOUNT, row.data()), 0);
-        EXPECT_EQ(head(0).refcount, 1);
-        EXPECT_EQ(head(1).refcount, 1);
+        EXPECT_EQ(head(0).refcount, c.unit1 / 2);
+        EXPECT_EQ(head(1).refcount, c.unit2 / 2);
     }
 }
 
-// A row whose stored command names switcher 1 but that reads switcher 2
-// (its host is chosen at each read): the change of unit 2 owes the
-// subscriber a notification, and lowering the row's counts after it
-// leaves unit 2 silent, so the next pass sends nothing again.
-TEST_F(SwitcherAccess, NotifiedRowClearsTheOtherUnit)
+// Rows of both switchers' same item: a change of switcher 2 owes its row
+// one notice, and notifying switcher 1's row leaves it owed.
+TEST_F(SwitcherAccess, ChangeOfOneSwitcherIsOwedToItsOwnRows)
 {
-    Bytes row = swr(HOST_SWR1, {0, 0x02});
-    ASSERT_GE(ktr_bridgefunc_bufaccess(ADD_REFCOUNT, row.data()), 0);
+    Bytes row1 = swr(HOST_SWR1, {0, 0x02});
+    Bytes row2 = swr(HOST_SWR2, {0, 0x02});
+    ASSERT_GE(ktr_bridgefunc_bufaccess(ADD_REFCOUNT, row1.data()), 0);
+    ASSERT_GE(ktr_bridgefunc_bufaccess(ADD_REFCOUNT, row2.data()), 0);
     Bytes w = swr(HOST_SWR2, {0, 0x02, 0x12, 0x34});
     EXPECT_EQ(ktr_bridgefunc_bufaccess(WR_DATA, w.data()), MIF_NEEDSEND);
     EXPECT_EQ(head(1).needsend, 1);
-    EXPECT_EQ(ktr_bridgefunc_bufaccess(SUB_SENDCOUNT, row.data()), 0);
-    Bytes q = swr(HOST_SWR2, {0, 0x02});
-    EXPECT_EQ(ktr_bridgefunc_bufaccess(RD_FLAG, q.data()), 0);
+    ktr_bridgefunc_bufaccess(SUB_SENDCOUNT, row1.data());
+    EXPECT_EQ(head(1).needsend, 1);
+    EXPECT_EQ(head(1).flags & MIF_NEEDSEND, MIF_NEEDSEND);
+    ktr_bridgefunc_bufaccess(SUB_SENDCOUNT, row2.data());
     EXPECT_EQ(head(1).needsend, 0);
-    // The item of unit 1, unchanged and never owed, stays clear too.
-    EXPECT_EQ(head(0).flags & MIF_NEEDSEND, 0);
+    EXPECT_EQ(head(1).flags & MIF_NEEDSEND, 0);
 }
 
 // Reads and writes keep to the units of the host id: 128 writes both and
