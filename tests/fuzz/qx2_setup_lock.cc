@@ -4,8 +4,9 @@
 // its end) and the file load lock value as the status handler takes it.
 // After each the lock pages are opened on a software screen: the setup
 // table marks only its own rows, the stored record keeps a count 0-192 and
-// a terminated password, a short or missing file leaves the lock on with
-// nothing marked, and the File Load Lock page's copy is the notified flags.
+// a terminated password, a missing file leaves the lock on with nothing
+// marked, a short one is read as far as it goes with the rest zero, and the
+// File Load Lock page's copy is the notified flags.
 //
 // Input: a mode byte, then the rest. Mode bit 0 clear: the rest is the
 // lock file (bit 1 set: no file at all), read as at start, then the Setup
@@ -54,8 +55,15 @@ void lock_file(const uint8_t *data, size_t size, bool missing)
     const int count = SetupLockRecord_Count();
     check(count >= 0 && count <= 192);
     check(terminated(SetupLock.password, sizeof SetupLock.password));
-    if (missing || size < sizeof(SetupLockRecord))
+    if (missing)
         check(SetupLockRecord_On() && count == 0 && SetupLock.password[0] == 0);
+    else if (size < sizeof(SetupLockRecord)) {
+        // A short file is read as far as it goes: what it does not reach
+        // stays zero.
+        const auto *rec = reinterpret_cast<const uint8_t *>(&SetupLock);
+        for (size_t i = size; i < sizeof(SetupLockRecord); i++)
+            check(rec[i] == 0);
+    }
     check(SetupMenu_Max >= 0 && SetupMenu_Max <= 192);
     for (int r = 0; r < SetupMenu_Max; r++) {
         const SetupMenuRow &m = SetupMenu[r];
