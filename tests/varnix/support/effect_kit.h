@@ -11,6 +11,7 @@
 #include "varnix/core/subscription.h"
 #include "varnix/menutree/swr_system_reads.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,12 @@ inline uint8_t lo(int v) { return static_cast<uint8_t>(v & 0xFF); }
 // A timeline report of the panel: [0][4][count][0x1000][command][data].
 inline Bytes timeline(uint8_t command, const Bytes &data)
 {
-    Bytes m{0, 4, hi(static_cast<int>(3 + data.size())), lo(static_cast<int>(3 + data.size())), 0x10, 0x00, command};
-    m.insert(m.end(), data.begin(), data.end());
+    // Sized once and filled in place: the header, then the data.
+    Bytes m(7 + data.size(), 0);
+    const uint8_t head[7] = {0, 4, hi(static_cast<int>(3 + data.size())), lo(static_cast<int>(3 + data.size())), 0x10,
+                             0x00, command};
+    std::copy(head, head + 7, m.begin());
+    std::copy(data.begin(), data.end(), m.begin() + 7);
     return m;
 }
 // A register-status report: region, register, name (8 bytes), attribute,

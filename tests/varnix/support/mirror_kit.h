@@ -13,6 +13,7 @@
 #include "varnix/menutree/engsetup/menu_engsetup_common.h"
 #include "varnix/menutree/menu_panel.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -61,11 +62,14 @@ inline Bytes frame(const Bytes &msg)
 // A panel message: host 0, class 4, count, group, command, data.
 inline Bytes pnl(uint16_t group, uint16_t cmd, const Bytes &data, size_t room = 0)
 {
-    Bytes m{0, 4, static_cast<unsigned char>((4 + data.size()) >> 8), static_cast<unsigned char>(4 + data.size()),
-            static_cast<unsigned char>(group >> 8), static_cast<unsigned char>(group),
-            static_cast<unsigned char>(cmd >> 8), static_cast<unsigned char>(cmd)};
-    m.insert(m.end(), data.begin(), data.end());
-    m.resize(m.size() + room, 0);
+    // Sized once and filled in place: the header, the data, then the room.
+    Bytes m(8 + data.size() + room, 0);
+    const unsigned char head[8] = {0, 4, static_cast<unsigned char>((4 + data.size()) >> 8),
+                                   static_cast<unsigned char>(4 + data.size()), static_cast<unsigned char>(group >> 8),
+                                   static_cast<unsigned char>(group), static_cast<unsigned char>(cmd >> 8),
+                                   static_cast<unsigned char>(cmd)};
+    std::copy(head, head + 8, m.begin());
+    std::copy(data.begin(), data.end(), m.begin() + 8);
     return m;
 }
 

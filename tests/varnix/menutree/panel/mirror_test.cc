@@ -6,6 +6,7 @@
 #include "varnix/menutree/panel/effect_reg.h"
 #include "varnix/menutree/panel/sram.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace mirror_kit;
@@ -13,9 +14,12 @@ using namespace mirror_kit;
 namespace {
 Bytes swr(uint8_t host, const Bytes &ad, size_t room = 0)
 {
-    Bytes m{host, 3, static_cast<unsigned char>(ad.size())};
-    m.insert(m.end(), ad.begin(), ad.end());
-    m.resize(m.size() + room, 0);
+    // Sized once and filled in place: host, class, count, address, room.
+    Bytes m(3 + ad.size() + room, 0);
+    m[0] = host;
+    m[1] = 3;
+    m[2] = static_cast<unsigned char>(ad.size());
+    std::copy(ad.begin(), ad.end(), m.begin() + 3);
     return m;
 }
 } // namespace
