@@ -415,15 +415,14 @@ TEST_F(DataRecovery, WaitsForTheRecoveryToReportDone)
 {
     b.root.write("/var/tmp/.RECOVERYNOW", "");
     // The recovery scripts: once the menu has set the start marker, they
-    // work for a while and then report done.
+    // report done. The menu removes that marker only where it waits for it,
+    // so a menu that went on without waiting leaves it behind.
     using Clock = std::chrono::steady_clock;
     std::atomic<bool> seen_start{false};
     Clock::time_point done_at{};
     std::thread scripts([&] {
-        for (int i = 0; i < 1500 && !b.root.exists("/var/tmp/.RECOVERYSTART"); i++)
-            usleep(10000);
+        testsupport::wait_until([&] { return b.root.exists("/var/tmp/.RECOVERYSTART"); }, testsupport::kWaitMs);
         seen_start = b.root.exists("/var/tmp/.RECOVERYSTART") && !b.root.exists("/var/tmp/.RECOVERYNOW");
-        usleep(1500000);
         done_at = Clock::now();
         b.root.write("/var/tmp/.RECOVERYDONE", "");
     });

@@ -494,11 +494,8 @@ int wait_status(pid_t p)
 int ended_status(pid_t p)
 {
     int st = 0;
-    for (int i = 0; i < 1500; i++) {
-        if (waitpid(p, &st, WNOHANG) == p)
-            return st;
-        usleep(10000);
-    }
+    if (testsupport::wait_until([&] { return waitpid(p, &st, WNOHANG) == p; }, testsupport::kWaitMs))
+        return st;
     kill(p, SIGKILL);
     waitpid(p, &st, 0);
     return -1;

@@ -103,7 +103,7 @@ TEST(Route, AddressNoticeReturnsToTheDataNetwork)
     ftpinfo_initialize(&c);
     struct {
         bool bit17;
-        uint8_t spec;
+        uint8_t disable_flag;
         uint8_t state;
     } rows[] = {
         {false, 0x01, FMPORT_STATE_NOTOFFERED},
@@ -115,7 +115,7 @@ TEST(Route, AddressNoticeReturnsToTheDataNetwork)
         SCOPED_TRACE(r.state);
         memset(swr_functionlist, 0, sizeof swr_functionlist);
         swr_functionlist[0][2] = r.bit17 ? 0x02 : 0x00;
-        fmem_dataportdisable[0] = r.spec;
+        fmem_dataportdisable[0] = r.disable_flag;
         ftpinfo.current_route = 1;
         ftpinfo.fmport_state = FMPORT_STATE_INUSE;
         continuous_xfer_route = 1;
