@@ -887,9 +887,7 @@ void lm_copy_execute()
     // preset first number is not above it; the steps below (ripple, move,
     // renumber, recall) must follow the copies, not an edit that had that
     // number already.
-    const uint16_t max = lo_GetEditNumberMax();
-    if (max != LO_NO_EDIT && e->new_num <= max)
-        e->new_num = static_cast<uint16_t>(max + 1);
+    e->new_num = lo_GetCopyFirstNumber(e->new_num);
     const int res = r->rpl_flag != 0 ? lo_CopyRegEdit(e->start, e->end, e->after, e->new_num) : ripple_copy(e, r);
     if (res != 0) {
         close_with(store_error_msg(res));

@@ -110,6 +110,9 @@ void lo_post_edl_ld(int load_mode);
 constexpr uint16_t LO_NO_EDIT = 0xFFFF;
 
 uint16_t lo_GetEditNumberMax();
+// The number the list gives the first of a run of copies asked to start at
+// first_new: first_new, or the highest number + 1 when it is not above it.
+uint16_t lo_GetCopyFirstNumber(uint16_t first_new);
 uint16_t lo_GetEditNumberMin();
 uint16_t lo_GetEditNumMaxRange(uint16_t first, uint16_t last);
 uint16_t lo_GetEditNumberTop();

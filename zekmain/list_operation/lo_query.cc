@@ -76,6 +76,12 @@ uint16_t lo_GetEditNumberMax()
     return l == nullptr ? LO_NO_EDIT : num_or_none(lm_getMaxEditNum(l));
 }
 
+uint16_t lo_GetCopyFirstNumber(uint16_t first_new)
+{
+    const uint16_t max = lo_GetEditNumberMax();
+    return max == LO_NO_EDIT || first_new > max ? first_new : static_cast<uint16_t>(max + 1);
+}
+
 uint16_t lo_GetEditNumberMin()
 {
     lm_edit_data *l = lo_filled_edl();

@@ -368,8 +368,7 @@ int lo_CopyRegEdit(uint16_t first, uint16_t last, uint16_t after, uint16_t first
     // The copies are numbered from first_new, or from the highest number + 1
     // when first_new is not above it: the register copy pairs the sources
     // with the edits that really are the copies.
-    const uint16_t max = lo_GetEditNumberMax();
-    const uint16_t first_copy = max == LO_NO_EDIT || first_new > max ? first_new : static_cast<uint16_t>(max + 1);
+    const uint16_t first_copy = lo_GetCopyFirstNumber(first_new);
     const int r = lm_copyEdit_RegLink(l, first, last, after, first_new);
     if (r == LM_BAD_EDIT_RANGE)
         return -3;
