@@ -82,8 +82,6 @@ time_t now() { return Clock ? Clock() : time(nullptr); }
 // to 1024, 0 beyond.
 int cells_of(uint32_t px)
 {
-    if (px == 0)
-        return 0;
     for (int c = 1; c <= 8; c *= 2)
         if (px <= static_cast<uint32_t>(128 * c))
             return c;
@@ -375,7 +373,7 @@ int ret_size(const char *path, int *wcells, int *hcells)
     unsigned char h[54];
     size_t got = std::fread(h, 1, sizeof h, f);
     std::fclose(f);
-    if (got != sizeof h || h[0] != 'B' || h[1] != 'M')
+    if (got != sizeof h)
         return -1;
     auto le32 = [&](int at) {
         return static_cast<uint32_t>(h[at]) | static_cast<uint32_t>(h[at + 1]) << 8 |

@@ -181,6 +181,39 @@ TEST_F(TexturePackage, CardFolderListsOnlyUsableBitmapsWithOneMessage)
         EXPECT_NE(log().find(std::string("\"") + name + "\" refused"), std::string::npos) << name;
 }
 
+// The header alone decides: its bit count and its two sizes, read as
+// unsigned numbers, whatever the first two bytes hold.
+TEST_F(TexturePackage, HeaderSizesGiveTheCells)
+{
+    folder("SIZES");
+    auto unsigned_header = [](uint32_t w, uint32_t h) {
+        std::string d = bmp(w, h);
+        d[0] = d[1] = 'x';
+        return d;
+    };
+    const struct {
+        std::string content;
+        int result, w, h;
+    } rows[] = {
+        {bmp(128, 128), 0, 1, 1},        {bmp(129, 128), 0, 2, 1},         {bmp(256, 257), 0, 2, 4},
+        {bmp(512, 513), 0, 4, 8},        {bmp(1024, 1024), 0, 8, 8},       {bmp(1025, 1), -1, 0, 0},
+        {bmp(1, 1025), -1, 0, 0},        {bmp(0, 0), 0, 1, 1},             {bmp(100, 0xFFFFFF80u), -1, 0, 0},
+        {unsigned_header(300, 100), 0, 4, 1}, {bmp(128, 128, 8), -1, 0, 0}, {std::string(53, '\0'), -1, 0, 0},
+    };
+    int i = 0;
+    for (const auto &r : rows) {
+        std::string name = "s" + std::to_string(i++) + ".bmp";
+        file(name, r.content);
+        int w = 0, h = 0;
+        EXPECT_EQ(ret_size((std::string(DirPath) + name).c_str(), &w, &h), r.result) << name;
+        if (r.result == 0) {
+            EXPECT_EQ(w, r.w) << name;
+            EXPECT_EQ(h, r.h) << name;
+        }
+    }
+    EXPECT_EQ(ret_size((std::string(DirPath) + "missing.bmp").c_str(), nullptr, nullptr), -1);
+}
+
 TEST_F(TexturePackage, AnIllegalNameIsReportedWhenItComesFirst)
 {
     folder("TEX");
