@@ -150,15 +150,14 @@ void cut_fields(const char *value, Fields *out)
     }
 }
 
-// A slot field: empty (kind 0), "S<n>" (1) or "E<n>" (2), n 0-65535.
+// A slot field: "S<n>" (1) or "E<n>" (2), n 0-65535; any other field
+// (an empty one included) leaves the slot empty (kind 0).
 bool slot_of(const char *text, uint8_t *kind, uint16_t *reg)
 {
     *kind = 0;
     *reg = 0;
-    if (text[0] == '\0')
-        return true;
     if (text[0] != 'S' && text[0] != 'E')
-        return false;
+        return true;
     long v = 0;
     std::string_view digits(text + 1);
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos ||
@@ -352,7 +351,7 @@ int shotbox_enc_register_store(ClientCmdData_t *r, CmdData **list)
         uint16_t num = 0;
         if (!slot_of(field, &kind, &num)) {
             Log_Output(3, LOGMOD_SHOTBOX,
-                       "%s: illegal slot [%.64s], S<n> or E<n> (n 0-65535) or empty only.", who, field);
+                       "%s: illegal slot [%.64s], the number after S or E is 0-65535.", who, field);
             return -1;
         }
         data[3 + 3 * s] = kind;
@@ -424,11 +423,8 @@ int shotbox_enc_register_rename(ClientCmdData_t *r, CmdData **list)
     long reg = register_of(who, work, 1, SHOTBOX_REGISTERS);
     if (reg < 0)
         return -1;
-    size_t len = strlen(label);
-    if (len > static_cast<size_t>(SHOTBOX_LABEL)) {
-        Log_Output(3, LOGMOD_SHOTBOX, "%s: illegal label [%.64s], %d characters at most.", who, label, SHOTBOX_LABEL);
-        return -1;
-    }
+    // The label is cut to its first 8 bytes.
+    size_t len = strnlen(label, static_cast<size_t>(SHOTBOX_LABEL));
     for (size_t i = 0; i < len; i++)
         if (static_cast<unsigned char>(label[i]) < 0x20 || label[i] == 0x7F) {
             Log_Output(3, LOGMOD_SHOTBOX, "%s: illegal label, a control character in it.", who);

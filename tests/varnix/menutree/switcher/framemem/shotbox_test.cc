@@ -76,6 +76,9 @@ TEST_F(Shotbox, StoreMessages)
     // The first used slot gets snapshot 1, the second stays empty, the third gets effect 12.
     EXPECT_EQ(walk(CMDID_PUT, path + "5,true,S001,,E012").messages,
               Msgs{store_hex(5, 1, {{0, "01 00 01"}, {2, "02 00 0C"}})});
+    // A field that starts with neither S nor E leaves its slot empty.
+    EXPECT_EQ(walk(CMDID_PUT, path + "5,true,X1,s2,E3,7").messages,
+              Msgs{store_hex(5, 1, {{2, "02 00 03"}})});
     // Slots 20-23 and 31 take no field: the 21st field lands in slot 24.
     std::string value = "99,false";
     for (int f = 0; f < 21; f++)
@@ -99,7 +102,7 @@ TEST_F(Shotbox, StoreRefusals)
     EXPECT_TRUE(logged("shotbox_enc_register_store: illegal REG_ATTR = TRUE."));
     EXPECT_EQ(walk(CMDID_PUT, path + "5").result, -1);
     EXPECT_TRUE(logged("shotbox_enc_register_store: illegal REG_ATTR = ."));
-    for (const char *bad : {"x,true", ",true", "5,true,X1", "5,true,S", "5,true,S65536", "5,true,E1a", "5,true,S-1"})
+    for (const char *bad : {"x,true", ",true", "5,true,S", "5,true,S65536", "5,true,E1a", "5,true,S-1"})
         EXPECT_EQ(walk(CMDID_PUT, path + bad).result, -1) << bad;
     std::string too_many = "5,true";
     for (int f = 0; f < 41; f++)
@@ -129,8 +132,11 @@ TEST_F(Shotbox, LockRenameRecallAndCurrent)
         {CMDID_PUT, "Shotbox@Register@Rename@Rename#4,", "00 04 00 0E 00 0D 80 00 00 04 00 00 00 00 00 00 00 00"},
         {CMDID_PUT, "Shotbox@Register@Rename@Rename#4,ABCDEFGH",
          "00 04 00 0E 00 0D 80 00 00 04 41 42 43 44 45 46 47 48"},
-        // A label of nine characters is refused.
-        {CMDID_PUT, "Shotbox@Register@Rename@Rename#4,ABCDEFGHI", ""},
+        // A longer label is cut to its first eight characters.
+        {CMDID_PUT, "Shotbox@Register@Rename@Rename#4,ABCDEFGHI",
+         "00 04 00 0E 00 0D 80 00 00 04 41 42 43 44 45 46 47 48"},
+        {CMDID_PUT, "Shotbox@Register@Rename@Rename#4,ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+         "00 04 00 0E 00 0D 80 00 00 04 41 42 43 44 45 46 47 48"},
         {CMDID_PUT, "Shotbox@Register@Rename@Rename#0,A", ""},
         {CMDID_PUT, "Shotbox@Register@Store/Recall@Edit@Recall#7", "00 04 00 06 00 0D 80 03 00 07"},
         {CMDID_PUT, "Shotbox@Register@Store/Recall@Edit@Recall#7x", ""},
@@ -149,7 +155,7 @@ TEST_F(Shotbox, LockRenameRecallAndCurrent)
             EXPECT_EQ(w.messages, Msgs{r.hex}) << r.path;
         }
     }
-    EXPECT_TRUE(logged("shotbox_enc_register_rename: illegal label [ABCDEFGHI], 8 characters at most."));
+    EXPECT_TRUE(logged("shotbox_enc_register_rename: illegal register number [0], 1-99 only."));
 }
 
 TEST_F(Shotbox, ListReadsEveryRegistersAttributeLabelAndContents)
