@@ -70,12 +70,8 @@ bool clip_data(const char *name, const ClientCmdData_t *record, uint8_t cmd2, ui
         *n = 4;
         return true;
     case SS_CLIP_NAME: {
-        size_t len = strlen(text);
-        if (len > static_cast<size_t>(SS_CLIP_NAME_MAX)) {
-            Log_Output(3, MOD, "%s: clip name [%.64s] longer than %d characters, refused.", name, text,
-                       SS_CLIP_NAME_MAX);
-            return false;
-        }
+        // The switcher keeps 32 bytes of a name: a longer one is cut.
+        size_t len = strnlen(text, static_cast<size_t>(SS_CLIP_NAME_MAX));
         for (size_t i = 0; i < len; i++)
             if (static_cast<unsigned char>(text[i]) < 0x20 || text[i] == 0x7F) {
                 Log_Output(3, MOD, "%s: clip name with a control character, refused.", name);

@@ -73,16 +73,16 @@ TEST_F(ClipEvent, AttributeMessages)
 TEST_F(ClipEvent, AttributeRefusals)
 {
     for (const char *bad : {"User1@FM1@Event#0,On", "User1@FM1@Event#100,On", "User1@FM1@Event#On",
-                            "User1@FM1@Event#x,On", "User1@FM1@Event#,On",
-                            "User1@FM1@Name#5,ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456"}) {
+                            "User1@FM1@Event#x,On", "User1@FM1@Event#,On", "User1@FM1@Name#5,AB\x01" "CD"}) {
         setup_kit::Walked w = walk(CMDID_PUT, Attr + bad);
         EXPECT_EQ(w.result, -1) << bad;
         EXPECT_TRUE(w.messages.empty()) << bad;
     }
-    EXPECT_TRUE(logged("ktr_enc_ss_clip_attribute: clip name [ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456] longer than 32 "
-                       "characters, refused."));
-    // 32 characters go.
-    EXPECT_EQ(walk(CMDID_PUT, Attr + "User1@FM1@Name#5,ABCDEFGHIJKLMNOPQRSTUVWXYZ012345").result, 0);
+    EXPECT_TRUE(logged("ktr_enc_ss_clip_attribute: clip name with a control character, refused."));
+    // 32 characters go as they are; a longer name is cut to its first 32.
+    const std::string name32 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
+    EXPECT_EQ(walk(CMDID_PUT, Attr + "User1@FM1@Name#5," + name32).messages, Msgs{name_hex(name32)});
+    EXPECT_EQ(walk(CMDID_PUT, Attr + "User1@FM1@Name#5," + name32 + "6789").messages, Msgs{name_hex(name32)});
     // Outside the snapshot region, or without region or channel: nothing.
     CmdString_t row{"Event", 0, 0x08, 0x10, nullptr, ktr_enc_ss_clip_attribute, ktr_dec_ss_clip_attribute, -1, 0, 0, 0};
     for (int c = 0; c < 3; c++) {
