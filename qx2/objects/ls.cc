@@ -741,6 +741,14 @@ int LS_SetHeadStr(int list, int column, const char *text)
     return 0;
 }
 
+const char *LS_GetHeadStr(int list, int column)
+{
+    ListEntry *l = find(list);
+    if (!l || column < 0 || column >= kCols)
+        return nullptr;
+    return l->caption[column];
+}
+
 int LS_SetGrouplin(int list, int column, int size)
 {
     ListEntry *l = find(list);

@@ -280,6 +280,8 @@ int LS_SetHStatus(int list, int row, int status);
 int LS_SetVStatus(int list, int column, int status);
 int LS_HeaderDisable(int list, int column, int disabled);
 int LS_SetHeadStr(int list, int column, const char *text);
+// The header text of a column; nullptr for no such list or column.
+const char *LS_GetHeadStr(int list, int column);
 int LS_SetGrouplin(int list, int column, int size);
 int LS_GetMS(int list);
 int LS_GetALL(int list);

@@ -21,7 +21,8 @@ extern int InternalBusGrayoutInf[128];
 
 // The signal name of main index n (0-127) on Link Table Adjust: the key
 // source for a link whose master bus is a key source bus (*key = 1), else
-// the video source; "Undefined" for none.
+// the video source (*key = 0); "Undefined" for none. A main without a
+// video or key source (*key = -1) leaves the column header as it is.
 const char *panel_config_extbuslink_linkmatrixadj_linktableadj_get_signalname(int n, int *key);
 // Internal Bus list of Link Bus Adjust from the master-bus names (cut,
 // greyed or left empty by the switcher type and the Multi Program 2 banks).

@@ -66,16 +66,21 @@ void source_cells(int row)
 
 void main_list(bool signal)
 {
-    int key = 0;
+    // The header follows the mains that have a source: a main without one
+    // reads "Undefined" whichever signal the column shows.
+    int head = -1;
     for (int n = 0; n < 128; n++) {
         if (signal) {
+            int key = -1;
             LS_SetData(2, 0, n, Buslink_Xptassign[n].number);
             LS_SetData(2, 1, n, panel_config_extbuslink_linkmatrixadj_linktableadj_get_signalname(n, &key));
+            if (key >= 0)
+                head = key;
         }
         source_cells(n);
     }
-    if (signal)
-        LS_SetHeadStr(2, 1, key ? "Key" : "Video");
+    if (head >= 0)
+        LS_SetHeadStr(2, 1, head ? "Key" : "Video");
 }
 
 void offset_list()
@@ -179,12 +184,13 @@ void notified(const char *path, const char *value)
 
 const char *panel_config_extbuslink_linkmatrixadj_linktableadj_get_signalname(int n, int *key)
 {
-    *key = 0;
+    *key = -1;
     if (!in(n, 0, 127))
         return Undef;
     const LinkTableEntry &e = Buslink_Xptassign[n];
     if (e.video < 0 || e.key < 0)
         return Undef;
+    *key = 0;
     long b;
     const BusLinkRecord &l = Buslink_LinkSt[in(CurrentLink1, 0, 63) ? CurrentLink1 : 0];
     if (buslink_isnum(l.master, &b) && in(b, 1, 128)) {

@@ -224,6 +224,65 @@ TEST_F(BusLinkAdjust, TableAdjustShowsTheMatrixSources)
     EXPECT_STREQ(panel_config_extbuslink_linkmatrixadj_linktableadj_get_signalname(9, &key), "Undefined");
 }
 
+// The signal column's header names the signal the link's bus carries,
+// also when the last mains have no source (a switcher with fewer than 128
+// crosspoints): those read "Undefined" and leave the header alone.
+TEST_F(BusLinkAdjust, TableAdjustHeaderFollowsTheMainsWithASource)
+{
+    xpt_source(3, "VIDEO 4");
+    xpt_source(60, "KEY 61");
+    master(7, "M/E-1 Key1 Source");
+    master(8, "M/E-1 BKGD B");
+    store(kMatrix + "#2,200,1,1");
+    struct Row {
+        const char *bus;  // the link's master bus
+        int with_source;  // mains 1 to this one have a video and a key source
+        const char *head; // the header of the signal column
+        const char *main1;
+    };
+    const Row rows[] = {
+        {"7", 64, "Key", "KEY 61"},
+        {"8", 64, "Video", "VIDEO 4"},
+        {"7", 128, "Key", "KEY 61"},
+        {"8", 1, "Video", "VIDEO 4"},
+    };
+    for (const Row &row : rows) {
+        for (int i = 0; i < 128; i++) {
+            SYS_XptAssignV[i] = i < row.with_source ? 3 : -1;
+            SYS_XptAssignK[i] = i < row.with_source ? 60 : -1;
+        }
+        store(kBus + "#1,2," + row.bus + ",1,2");
+        PanConExtNowline = 0;
+        open_page(kLta);
+        const char *head = LS_GetHeadStr(2, 1);
+        EXPECT_STREQ(head ? head : "(null)", row.head) << row.bus << " " << row.with_source;
+        EXPECT_EQ(cell(2, 1, 0), row.main1) << row.bus;
+        EXPECT_EQ(cell(2, 1, 127), row.with_source == 128 ? row.main1 : "Undefined") << row.bus;
+        open(0x00110000);
+    }
+    // A notification that turns the bus into a key source bus turns the
+    // header with it, whatever the last main holds.
+    for (int i = 0; i < 128; i++) {
+        SYS_XptAssignV[i] = i < 10 ? 3 : -1;
+        SYS_XptAssignK[i] = i < 10 ? 60 : -1;
+    }
+    store(kBus + "#1,2,8,1,2");
+    open_page(kLta);
+    EXPECT_STREQ(LS_GetHeadStr(2, 1), "Video");
+    notify(kBus + "#1,2,7,1,2");
+    EXPECT_STREQ(LS_GetHeadStr(2, 1), "Key");
+    EXPECT_EQ(cell(2, 1, 9), "KEY 61");
+    EXPECT_EQ(cell(2, 1, 10), "Undefined");
+    // No main with a source: every cell reads "Undefined", the header
+    // stays as it was.
+    for (int i = 0; i < 128; i++)
+        SYS_XptAssignV[i] = SYS_XptAssignK[i] = -1;
+    open(0x00110000);
+    open_page(kLta);
+    EXPECT_EQ(cell(2, 1, 0), "Undefined");
+    EXPECT_STREQ(LS_GetHeadStr(2, 1), "Video");
+}
+
 TEST_F(BusLinkAdjust, TableAdjustPutsTheChosenMainAndOffset)
 {
     store(kMatrix + "#2,200,1,1");
