@@ -680,7 +680,7 @@ int multi_fixed(int kind, int key)
 
 int multi_tally(int kind, const char *path, const char *value)
 {
-    if (!in(kind, 0, 2) || !path || !value)
+    if (!in(kind, 0, 2) || !path || !value || GL_ScreenSaver_Now)
         return -1;
     const MultiPage &pg = kMulti[kind];
     MultiState &st = MultiStates[kind];

@@ -11,6 +11,7 @@
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/graphics.h"
 #include "qx2/runtime/page.h"
+#include "qx2/runtime/saver.h"
 #include "tests/qx2/support/config_kit.h"
 #include "tests/qx2/support/menu_kit.h"
 #include "tests/qx2/support/swr_page_kit.h"
@@ -315,6 +316,39 @@ TEST_F(MenuMultiPage, MacroEditFixedKeysTakeNoTouch)
     EXPECT_EQ(multi_tally(MULTI_MACROEDIT, (kEM + "@Macro@7").c_str(), "Undo"), -1);
     EXPECT_EQ(multi_tally(MULTI_MACROEDIT, (kEM + "@Macro@15").c_str(), "Goto Key Frame(Event)"), 0);
     EXPECT_STREQ(MultiStates[MULTI_MACROEDIT].caption[0][15], "GOTO\nEVNT");
+}
+
+// While the screen saver shows, the Multi Function pages leave their
+// notifications (as the Menu Panel and the module pages do): nothing is
+// stored or drawn over the saver; the page is built again when it ends.
+TEST_F(MenuMultiPage, MultiFunctionPagesLeaveNotificationsWhileTheSaverShows)
+{
+    struct Row {
+        uint32_t page;
+        int kind;
+        std::string path;
+        const char *value;
+        int key;
+        const char *caption;
+    };
+    const Row rows[] = {
+        {kModeSel, MULTI_MODESEL, kMS + "@Set@2", "Key Adjust", 2, "KEY\nADJ"},
+        {kEffEdit, MULTI_EFFEDIT, kEM + "@Effect P1@5", "Delay", 5, "DLY"},
+        {kMacroEdit, MULTI_MACROEDIT, kEM + "@Macro@15", "Goto Key Frame(Event)", 15, "GOTO\nEVNT"},
+    };
+    struct SaverOff {
+        ~SaverOff() { GL_ScreenSaver_Now = 0; }
+    } saver_off;
+    for (const Row &row : rows) {
+        open_page(row.page);
+        GL_ScreenSaver_Now = 1;
+        notify(row.path + "#" + row.value);
+        EXPECT_STREQ(MultiStates[row.kind].caption[0][row.key], "") << row.path;
+        EXPECT_EQ(multi_tally(row.kind, row.path.c_str(), row.value), -1) << row.path;
+        GL_ScreenSaver_Now = 0;
+        notify(row.path + "#" + row.value);
+        EXPECT_STREQ(MultiStates[row.kind].caption[0][row.key], row.caption) << row.path;
+    }
 }
 
 TEST_F(MenuMultiPage, LockedPagesSetNothing)
