@@ -22,6 +22,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 uint32_t FMemHDDEvent_cid, FMemAutoExtract_cid, FMemFieldInvert_cid, FMemFolderMoveStill_cid,
     FMemAncillaryPlaybackEnable_cid;
@@ -1010,8 +1011,15 @@ int ktr_dec_autoload_exist(int mode, unsigned char *, unsigned, unsigned char *d
     const ConnInfo *c = sys_search_my_connection();
     if (c == nullptr || (c->swr1 == 0 && c->swr2 == 0) || !(procstatus_pnl & 1))
         return -1;
-    if (InitInfo.InitialRead != 0 && !pnl_initread_ended())
-        return -1;
+    // While the panel's initial read runs (its status line is not "end"),
+    // the answer waits until the panel has told both switchers' assignments
+    // (flags 1 and 2) and its operation mode (flag 10): the switcher a
+    // line names and the dual-switcher test below rest on them. Once the
+    // read has ended (or never ran) the record is what the panel last said.
+    if (InitreadNotify_status[0] != 0)
+        for (int k : {1, 2, 10})
+            if (PnlInitReadInfo[k] <= 0)
+                return -1;
     unsigned host = data[-6];
     if (host == 1) {
         if (c->swr1 != 0)

@@ -463,4 +463,37 @@ TEST_F(SwrFeature, AutoLoadFromSwitcher2OnASingleSwitcherPanel)
     EXPECT_EQ(ktr_send_autoload_exist_force(3), -1);
 }
 
+TEST_F(SwrFeature, AutoLoadDataExistAndThePanelsInitialRead)
+{
+    // With initial reads on: once the panel's read has ended the walker's
+    // flags are -1 again and the switcher's question is still answered;
+    // while it runs, the answer waits for both switchers' assignments and
+    // the operation mode.
+    InitInfo.InitialRead = 1;
+    codec_kit::panel_record({0, 0, 0, 0}, 0, 1);
+    AutoLoadExist_SWR1_cid = 1u << 3;
+    struct Row {
+        int status; // the panel's initial-read status: 0 end, 2 process
+        int32_t f1, f2, f10;
+        bool answered;
+    };
+    const Row rows[] = {
+        {0, -1, -1, -1, true}, {0, 0, 0, 0, true},  {2, 1, 1, 1, true},  {2, 0, 1, 1, false},
+        {2, 1, -1, 1, false},  {2, 1, 1, 0, false}, {2, -1, -1, -1, false},
+    };
+    for (const Row &r : rows) {
+        InitreadNotify_status[0] = r.status;
+        PnlInitReadInfo[1] = r.f1;
+        PnlInitReadInfo[2] = r.f2;
+        PnlInitReadInfo[10] = r.f10;
+        Bytes m = swr(1, {0x20, 0x10, 0x0B, 1});
+        unsigned char flags = 0;
+        EXPECT_EQ(ktr_dec_autoload_exist(WR_DATA, KtrBuf, 0, m.data() + 6, &flags), r.answered ? 1 : -1)
+            << r.status << " " << r.f1 << " " << r.f2 << " " << r.f10;
+        EXPECT_EQ(codec_kit::take_lines(3), r.answered ? Lines{"Info@Auto Load@Data Exist@SWR1#\r\n"} : Lines{})
+            << r.status << " " << r.f1 << " " << r.f2 << " " << r.f10;
+        EXPECT_TRUE(codec_kit::take_proc_frames().empty());
+    }
+}
+
 } // namespace
