@@ -629,15 +629,11 @@ int ktr_enc_fmem_type(ClientCmdData_t *record, CmdData **list)
     if (pair)
         node->data[KTR_POS_EA] = FMEM_EA_PROC1;
     if (leaf_is_write_verb(cmdid)) {
-        int code = -1;
+        // A text that names no type sets the type "null" (0).
+        int code = 0;
         for (const TypeName &t : kTypes)
             if (strcmp(record->value, t.text) == 0)
                 code = t.code;
-        if (code < 0) {
-            // An unknown type would go out as "null".
-            Log_Output(3, MODULE, "%s: illegal type [%.64s], refused.", name, record->value);
-            return leaf_finish(name, MODULE, record, list, -1);
-        }
         uint8_t d0 = static_cast<uint8_t>(code);
         if (pair)
             d0 |= FMEM_PAIR_BIT;

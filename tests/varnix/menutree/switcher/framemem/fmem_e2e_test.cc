@@ -90,6 +90,7 @@ TEST_F(FmemEndToEnd, HexExamplesReachTheSwitcher)
         {"put " + F + "StoreV3#name,0,0", {"01 03 11 14 81 81 00 6E 61 6D 65 00 00 00 00 00 00 00 00 00"}},
         {"put " + F + "StoreV3#name,,0", {"01 03 11 15 81 81 00 6E 61 6D 65 00 00 00 00 00 00 00 00 00"}},
         {"put " + C + "Type@PROC1#null", {"01 03 04 14 82 20 00"}},
+        {"put " + C + "Type@PROC2#Mixer", {"01 03 04 15 82 20 00"}},
         {"put " + C + "Type@Ptrn Key@Pattern#1234", {"01 03 05 14 90 00 12 34"}},
         {"put " + F + "Video Process@Unity@PROC2#",
          {"01 03 06 1E A8 04 01 C0 00", "01 03 06 1E A9 04 01 C0 00", "01 03 06 1E AA 04 01 C0 00",
@@ -162,7 +163,6 @@ TEST_F(FmemEndToEnd, RefusedLinesSendNothing)
     start();
     sim->clear_received();
     const std::string refused[] = {
-        "put " + C + "Type@PROC1#Mixer",
         "put " + D + "Backup to DDR/VTR#1,0",
         "put " + D + "Restore from DDR/VTR#1,x,1",
         "put " + ST + "FTP Put Info@SWR2#1,Mlogo",
@@ -194,8 +194,7 @@ TEST_F(FmemEndToEnd, RefusedLinesSendNothing)
             EXPECT_EQ(f.payload, marker) << procsim::to_hex(f.payload);
         }
     std::string l = log();
-    for (const char *text : {"ktr_enc_fmem_type: illegal type [Mixer], refused.",
-                             "ktr_enc_fmem_vtrevent: [1,0] is not three one-digit numbers, refused.",
+    for (const char *text : {"ktr_enc_fmem_vtrevent: [1,0] is not three one-digit numbers, refused.",
                              "ktr_enc_fmem_vtrevent: [1,x,1] is not three one-digit numbers, refused.",
                              "ktr_enc_fmem_ftpputinfo: illegal host info [2] has been specified, swr1[1], swr2[0].",
                              "ktr_enc_fmem_ftpputinfo: illegal host info [0] has been specified, swr1[1], swr2[0].",

@@ -139,13 +139,18 @@ std::vector<Case> cases()
         {"background black", CMDID_PUT, C + "Bkgd Black@PROC2#true", false, false, 0, {"01 03 04 15 82 01 01"}},
         {"background black in pair mode", CMDID_PUT, C + "Bkgd Black@PROC2#true", true, false, 0,
          {"01 03 04 14 82 01 81"}},
-        {"an unknown type is refused", CMDID_PUT, C + "Type@PROC1#Mixer", false, false, -1, {}},
+        {"a text that names no type sends 0", CMDID_PUT, C + "Type@PROC1#Mixer", false, false, 0,
+         {"01 03 04 14 82 20 00"}},
+        {"an empty type sends 0", CMDID_PUT, C + "Type@PROC2#", false, false, 0, {"01 03 04 15 82 20 00"}},
+        {"no type in pair mode sends the pair bit alone", CMDID_PUT, C + "Type@PROC2#Mixer", true, false, 0,
+         {"01 03 04 14 82 20 80"}},
         {"the type null sends 0", CMDID_PUT, C + "Type@PROC1#null", false, false, 0, {"01 03 04 14 82 20 00"}},
         {"type Mix", CMDID_PUT, C + "Type@PROC1#Mix", false, false, 0, {"01 03 04 14 82 20 01"}},
         {"type Ptrn Key", CMDID_PUT, C + "Type@PROC2#Ptrn Key", false, false, 0, {"01 03 04 15 82 20 03"}},
         {"type Ext Key", CMDID_PUT, C + "Type@PROC2#Ext Key", false, false, 0, {"01 03 04 15 82 20 04"}},
         {"type NAM in pair mode", CMDID_PUT, C + "Type@PROC2#NAM", true, false, 0, {"01 03 04 14 82 20 85"}},
-        {"type in the wrong case", CMDID_PUT, C + "Type@PROC2#mix", false, false, -1, {}},
+        {"type in the wrong case sends 0", CMDID_PUT, C + "Type@PROC2#mix", false, false, 0,
+         {"01 03 04 15 82 20 00"}},
         {"pattern 1234", CMDID_PUT, C + "Type@Ptrn Key@Pattern#1234", false, false, 0, {"01 03 05 14 90 00 12 34"}},
         {"pattern beyond four digits", CMDID_PUT, C + "Type@Ptrn Key@Pattern#10000", false, false, -1, {}},
         {"pattern with junk", CMDID_PUT, C + "Type@Ptrn Key@Pattern#12a", false, false, -1, {}},
@@ -227,10 +232,8 @@ TEST_F(FmemEdit, CommandsBecomeSwitcherMessages)
 TEST_F(FmemEdit, RefusalsAreLogged)
 {
     nb_kit::TestLog log;
-    EXPECT_EQ(walk(CMDID_PUT, C + "Type@PROC1#Mixer").result, -1);
-    EXPECT_TRUE(log.has("ktr_enc_fmem_type: illegal type [Mixer], refused.")) << log.text();
     EXPECT_EQ(walk(CMDID_PUT, F + "Freeze@Undo@PROC1#yes").result, -1);
-    EXPECT_TRUE(log.has("ktr_enc_fmem_freezeundo: illegal value [yes], only [true] undoes."));
+    EXPECT_TRUE(log.has("ktr_enc_fmem_freezeundo: illegal value [yes], only [true] undoes.")) << log.text();
     EXPECT_EQ(walk(CMDID_PUT, V + "Video Gain@PROC1#diff1x").result, -1);
     EXPECT_TRUE(log.has("ktr_enc_fmem_videoprocess_an: illegal step [diff1x], refused."));
     EXPECT_EQ(walk(CMDID_PUT, F + "StoreV3#name,x,0").result, -1);
