@@ -244,8 +244,9 @@ int sys_dec_tally_enable_tally(int kind, unsigned point, unsigned a1, unsigned a
             Log_Output(0, LOGMOD_ES_TALLY, "%s: illegal tallyenable = [%u]", who, a1);
             return -1;
         }
-        // Two DCUs: indices 0 and 1.
-        if (a2 > 1) {
+        // The panel keeps DCU indices 0 to 2; New and Modify write only the
+        // two DCUs, but an index the panel holds is shown as it is.
+        if (a2 > 2) {
             Log_Output(0, LOGMOD_ES_TALLY, "%s: illegal dcu = [%u]", who, a2);
             return -1;
         }

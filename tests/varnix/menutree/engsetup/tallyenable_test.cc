@@ -152,6 +152,8 @@ TEST_F(TallyEnable, ListShowsStartPoints)
 
 TEST_F(TallyEnable, HookRefusals)
 {
+    // The hook's refusals are logged at level 0.
+    Log_SetLevel(0);
     struct Row {
         int kind;
         unsigned p, a1, a2, a3;
@@ -160,7 +162,7 @@ TEST_F(TallyEnable, HookRefusals)
     const Row rows[] = {
         {0, 0, 0, 1, 0, -1},      {0, 0, 1025, 1, 0, -1}, {0, 0, 0xFFFF, 0, 0, 0}, {0, 0, 1024, 9, 0, -1},
         {0, 0, 1024, 8, 0, 0},    {1, 0, 17, 0, 0, -1},   {1, 0, 16, 0, 0, 0},     {2, 0, 3, 0, 0, -1},
-        {2, 0, 2, 2, 0, -1},      {2, 0, 2, 1, 103, -1},  {2, 0, 2, 1, 102, 0},    {3, 0, 0, 0, 0, -1},
+        {2, 0, 2, 3, 0, -1},      {2, 0, 2, 1, 103, -1},  {2, 0, 2, 1, 102, 0},    {3, 0, 0, 0, 0, -1},
         {0, 128, 5, 1, 0, -1},
     };
     for (const Row &r : rows)
@@ -168,10 +170,41 @@ TEST_F(TallyEnable, HookRefusals)
             << r.kind << " " << r.a1 << " " << r.a2 << " " << r.a3;
     EXPECT_EQ(TallyEnableInfo[0].dcu, 1);
     EXPECT_EQ(TallyEnableInfo[0].in_port, 102);
-    // The DCU index 2 through the panel decoder leaves the entry as it was.
-    tally_kit::tally_report(0x1102, {0, 1, 9, 2});
+    EXPECT_TRUE(logged("sys_dec_tally_enable_tally: illegal dcu = [3]"));
+    // A DCU index above 2 through the panel decoder leaves the entry as it
+    // was.
+    tally_kit::tally_report(0x1102, {0, 1, 9, 3});
     EXPECT_EQ(TallyEnableInfo[0].dcu, 1);
     EXPECT_EQ(TallyEnableInfo[0].in_port, 102);
+}
+
+// The panel keeps DCU indices 0 to 2 for a start point; whichever it
+// reports is kept and listed (index 2 as DCU 3), though New and Modify
+// write only DCU 1 and 2.
+TEST_F(TallyEnable, HookKeepsEveryDcuIndexThePanelHolds)
+{
+    Log_SetLevel(0);
+    struct Row {
+        unsigned dcu;
+        int result;
+        unsigned kept;
+    };
+    const Row rows[] = {{0, 0, 0}, {1, 0, 1}, {2, 0, 2}, {3, -1, 2}, {255, -1, 2}};
+    for (const Row &r : rows) {
+        EXPECT_EQ(sys_dec_tally_enable_tally(2, 4, 2, r.dcu, 7), r.result) << r.dcu;
+        EXPECT_EQ(TallyEnableInfo[4].dcu, r.kept) << r.dcu;
+    }
+    Subscribed s(tally_kit::rtally_walk, "Tally Enable@List", "RT@Tally Enable@List");
+    tally_kit::tally_report(0x1100, {4, 0x00, 0x0C, 2});
+    tally_kit::tally_report(0x1101, {4, 4});
+    tally_kit::tally_report(0x1102, {4, 2, 9, 2});
+    EXPECT_EQ(TallyEnableInfo[4].dcu, 2);
+    EXPECT_EQ(TallyEnableInfo[4].in_port, 9);
+    EXPECT_EQ(s.pass(), 1);
+    EXPECT_EQ(s.lines(), (Lines{"KILL", "5,12,OUT012,2,G2,Tally Input,3,9"}));
+    // New and Modify still take DCU 1 or 2 only.
+    EXPECT_EQ(rtally(CMDID_PUT, "Tally Enable@Modify#5,12,2,G2,Tally Input,3,9").result, -1);
+    EXPECT_TRUE(logged("sys_enc_tally_enable_modify: illegal parameter for dstnum = [2]"));
 }
 
 TEST_F(TallyEnable, OptionStartPointRows)
