@@ -7,6 +7,8 @@
 #include "qx2/pages/engsetup/swr/config/swr_grid.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/graphics.h"
+#include "qx2/runtime/log.h"
+#include "qx2/runtime/log_modules.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
@@ -238,16 +240,24 @@ int index_of(const char *value, const char *const *table, int n)
     return -1;
 }
 
-// The digit after `marker` in path: a bank 0-3, else -1.
+void refused(const char *path)
+{
+    Log_Output(3, LOGMOD_PAGES, "Transition Module: %.120s refused", path);
+}
+
+// The page index of the bank number that ends path after `marker`: one
+// digit 0-3; -1 (logged) for anything else.
 int bank_after(const char *path, const char *marker)
 {
     const char *p = std::strstr(path, marker);
     if (!p)
         return -1;
     p += std::strlen(marker);
-    char *end = nullptr;
-    const long n = std::strtol(p, &end, 10);
-    return end != p && n >= 0 && n <= 3 ? page_index(static_cast<int>(n)) : -1;
+    if (p[0] < '0' || p[0] > '3' || p[1]) {
+        refused(path);
+        return -1;
+    }
+    return page_index(p[0] - '0');
 }
 
 void after_button_notification()
@@ -278,10 +288,13 @@ void notified(const char *path, const char *value)
         if (r >= 0)
             after_button_notification();
     } else if (std::strstr(path, "Transtype@")) {
+        // "...@Transtype@<bank>@<button>", one digit each.
         const size_t n = std::strlen(path);
-        if (n < 3 || path[n - 2] != '@' || path[n - 1] < '0' || path[n - 1] > '5' || path[n - 3] < '0' ||
-            path[n - 3] > '3')
+        if (n < 4 || path[n - 4] != '@' || path[n - 2] != '@' || path[n - 1] < '0' || path[n - 1] > '5' ||
+            path[n - 3] < '0' || path[n - 3] > '3') {
+            refused(path);
             return;
+        }
         const int r = page_index(path[n - 3] - '0'), k = path[n - 1] - '0';
         TransMod[r].type[k] = 11;
         const int i = index_of(value, TransModTranstype, 11);

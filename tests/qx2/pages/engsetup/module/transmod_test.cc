@@ -8,6 +8,7 @@
 #include "tests/qx2/support/config_kit.h"
 #include "tests/qx2/support/swr_page_kit.h"
 
+#include <cstring>
 #include <string>
 #include "tests/support/bytes.h"
 
@@ -144,6 +145,37 @@ TEST_F(TransitionModule, PpBankCarriesWireNumberZero)
                              "put " + kPath + "@Transtype@0@2#SUPER MIX",
                              "put " + kPath + "@Transtype@0@3#PRESET COLOR MIX", "put " + kPath + "@Transtype@0@4#WIPE",
                              "put " + kPath + "@Transtype@0@5#VQE"}));
+}
+
+// A bank or button number that is not the one digit the item ends with
+// (a bank above 3 above all) is refused and logged; no bank's record or
+// caption changes.
+TEST_F(TransitionModule, BankAndButtonNumbersOutOfRangeAreRefused)
+{
+    open_tm();
+    for (int r = 0; r < 4; r++)
+        row(r, std::initializer_list<const char *>{"M/E-1", "M/E-2", "M/E-3", "P/P"}.begin()[r], "0800000000000000");
+    notify(kPath + "@Limit@1#Ptn Limit/KF");
+    notify(kPath + "@Norm@1#Normal/Reverse");
+    uint8_t before[4][8];
+    std::memcpy(before, TransMod, sizeof before);
+    const char *bad[] = {
+        "@Transtype@13@2#WIPE", "@Transtype@x3@2#WIPE", "@Transtype@4@2#WIPE", "@Transtype@1@6#WIPE",
+        "@Transtype@1@#WIPE",   "@Transtype@12#WIPE",   "@Limit@13#Main/Sub",  "@Limit@1x#Main/Sub",
+        "@Limit@4#Main/Sub",    "@Limit@#Main/Sub",     "@Norm@21#Main/Sub",   "@Norm@ 1#Main/Sub",
+    };
+    for (const char *b : bad)
+        notify(kPath + b);
+    EXPECT_EQ(std::memcmp(before, TransMod, sizeof before), 0);
+    for (const char *b : bad) {
+        const std::string line = "Transition Module: " + kPath + std::string(b).substr(0, std::string(b).find('#'));
+        EXPECT_NE(log().find(line + " refused"), std::string::npos) << b;
+    }
+    // The one-digit forms are taken.
+    notify(kPath + "@Transtype@3@2#WIPE");
+    EXPECT_EQ(TransMod[2].type[2], 4);
+    notify(kPath + "@Limit@1#Main/Sub");
+    EXPECT_EQ(TransMod[0].limit, 2);
 }
 
 TEST_F(TransitionModule, SimpleModulePlacesStandForButtonsFourAndFive)
