@@ -408,7 +408,10 @@ void listselknobcreate()
     if (SwrSetup_IsLocked() || isLinkB_ByName(r, s.name) || isUpper256(r) || !starts_t(s.safetitle)) {
         knob_page_unless_shown();
     } else if (!starts_t(s.box1) && !starts_t(s.box2)) {
-        knob_page_unless_shown();
+        // Rebuilt even when shown: the row's box choice and the knob-column
+        // owner go with it, so a stale choice cannot stop the next row's
+        // box knobs from coming.
+        setknobpage();
         SwiOutSafBoxSel = -1;
         SwiOutSafBoxType = 0;
     } else if (s.boxsel == 0 && is_true(s.box1)) {

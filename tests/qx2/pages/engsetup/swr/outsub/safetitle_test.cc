@@ -450,6 +450,7 @@ TEST_F(SafeTitle, KnobRuleForASelectionRowByRow)
         {"safe title off", 0, 0, "false", "true", "true", 0, 0, 2, 1, 0},
         {"safe title blank", 0, 0, " ", "true", "true", 0, 0, 3, 1, 0},
         {"no box on", 0, 0, "true", "false", "false", 2, 0, 3, 1, 0},
+        {"no box on, K 1: the row's box choice still goes", 0, 0, "true", "false", "false", 1, 0, 1, 1, 0},
         {"boxsel 0, box1 on", 0, 0, "true", "true", "false", 0, 0, 1, 2, 1},
         {"boxsel 0, box1 on, K 2", 0, 0, "true", "true", "true", 0, 0, 2, 2, 0},
         {"boxsel 0, box2 on", 0, 0, "true", "false", "true", 0, 0, 1, 3, 2},
@@ -483,6 +484,31 @@ TEST_F(SafeTitle, KnobRuleForASelectionRowByRow)
         EXPECT_EQ(has_knob("Luminance"), r.k_after == 3 && r.k_before != 3);
         open(0x00110000);
     }
+}
+
+// A row whose boxes are both off forgets its box choice on selection even
+// while the Output No knobs are shown, so moving on to a row whose Box1
+// knobs belong to it brings them up.
+TEST_F(SafeTitle, RowWithBothBoxesOffDropsItsBoxChoiceSoTheNextRowGetsItsKnobs)
+{
+    switcher(1);
+    open(0x73330004);
+    for (int n : {2, 3})
+        item(n, "@Safe Title", "true");
+    item(3, "@Box1", "true");
+    SwiOutSafStatus[1].boxsel = 1; // output 2 had its Box1 knobs earlier
+    SwiOutSafStatus[2].boxsel = 1;
+    ASSERT_EQ(SwiOutSafKnobType, 0);
+    list_sel(0);
+    ASSERT_EQ(SwiOutSafKnobType, 1);
+    BT_SetKnobAssign(34); // Box1 pressed: it owns the column, the column stays
+    list_sel(1);
+    EXPECT_EQ(SwiOutSafStatus[1].boxsel, 0);
+    EXPECT_EQ(BT_GetKnobAssign(), -1);
+    list_sel(2);
+    EXPECT_EQ(SwiOutSafKnobType, 2);
+    EXPECT_TRUE(has_knob("Box Size"));
+    EXPECT_EQ(BT_GetKnobAssign(), 34);
 }
 
 // The knob rule for notifications of the cursor output, row by row.
