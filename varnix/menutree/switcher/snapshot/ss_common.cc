@@ -177,11 +177,6 @@ long ss_parse_number(std::string_view text, long lo, long hi, const char *what, 
 
 int ss_parse_name(std::string_view text, uint8_t *out, const char *caller)
 {
-    if (text.size() > static_cast<size_t>(SS_NAME_MAX)) {
-        Log_Output(3, LOGMOD_SS_COMMON, "%s: name of [%zu] characters is longer than [%d], refused.", caller,
-                   text.size(), SS_NAME_MAX);
-        return -1;
-    }
     for (char c : text)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
             Log_Output(3, LOGMOD_SS_COMMON, "%s: name holds a control character, refused.", caller);

@@ -115,7 +115,6 @@ enum : uint16_t {
 inline constexpr uint16_t SS_KEYSS_RECALLMODE = 0x0004;
 
 inline constexpr int SS_NAME_SENT = 8;  // characters of a name that a rename sends
-inline constexpr int SS_NAME_MAX = 32;  // longest name a register can hold
 
 // ---- regions ---------------------------------------------------------------
 
@@ -163,9 +162,9 @@ long ss_parse_mask(std::string_view text, int limit_bits, const char *caller);
 long ss_parse_number(std::string_view text, long lo, long hi, const char *what, const char *caller);
 // Whether a flag field says "true".
 inline bool ss_is_true(std::string_view text) { return text == "true"; }
-// A register name: at most SS_NAME_MAX characters, none of them a control
-// character; the first SS_NAME_SENT are copied NUL-padded into out (8
-// bytes). 0, or -1 with a log line.
+// A register name without a control character: its first SS_NAME_SENT
+// characters are copied NUL-padded into out (8 bytes), the rest is cut.
+// 0, or -1 with a log line.
 int ss_parse_name(std::string_view text, uint8_t *out, const char *caller);
 
 // The put/set verbs: leaf_is_write_verb.

@@ -219,7 +219,7 @@ TEST_F(SnapshotEndToEnd, RefusedValuesSendNothing)
              "put Snapshot@Snapshot@Lock#6,0,7",
              "put Snapshot@Snapshot@Lock#2000000,3,7",
              "put Snapshot@Snapshot@Lock#XYZ,3,7",
-             "put Snapshot@Snapshot@Rename#2,5,ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789",
+             "put Snapshot@Snapshot@Rename#2,5,A\tB",
              "put Snapshot@Snapshot@Attribute@Duration#2,1,1,1000",
              "put Snapshot@Snapshot@Attribute@GPI#2,1,1,300",
              "put Snapshot@Snapshot@Attribute@Xpt Hold#2,1,1,AQ",
