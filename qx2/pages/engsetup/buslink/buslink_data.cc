@@ -3,11 +3,14 @@
 #include "qx2/pages/engsetup/buslink/buslink.h"
 
 #include "qx2/objects/objects.h"
+#include "qx2/runtime/log.h"
+#include "qx2/runtime/log_modules.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
 
 #include <cctype>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -135,8 +138,13 @@ int buslink_busassign_tallyset(const char *path, const char *value)
     char *f[6];
     if (!split(path, "@Ext Link Bus Assign", value, buf, sizeof buf, f, 5))
         return -1;
-    const int n = std::atoi(f[0]);
-    if (in(n, 1, 64)) {
+    long v = 0;
+    buslink_isnum(f[0], &v);
+    // Narrowed only after the range check: 4294967299 is no link 3.
+    const int n = v > INT_MAX ? INT_MAX : static_cast<int>(v);
+    if (!in(v, 1, 64)) {
+        Log_Output(3, LOGMOD_PAGES, "External Bus Link: link %.20s refused", f[0]);
+    } else {
         BusLinkRecord &r = Buslink_LinkSt[n - 1];
         copy64(r.link, f[0]);
         copy64(r.matrix, f[1]);
@@ -153,15 +161,18 @@ int buslink_matrixassign_tallyset(const char *path, const char *value)
     char *f[5];
     if (!split(path, "@Ext Link Matrix Assign", value, buf, sizeof buf, f, 4))
         return -1;
-    const int m = std::atoi(f[0]);
-    if (!in(m, 1, 8))
+    long m = 0;
+    buslink_isnum(f[0], &m);
+    if (!in(m, 1, 8)) {
+        Log_Output(3, LOGMOD_PAGES, "External Bus Link: matrix %.20s refused", f[0]);
         return -1;
+    }
     LinkMatrixRecord &r = Buslink_Matrix[m - 1];
     copy64(r.matrix, f[0]);
     copy64(r.src_start, f[1]);
     copy64(r.dst_start, f[2]);
     copy64(r.level, f[3]);
-    return m - 1;
+    return static_cast<int>(m) - 1;
 }
 
 void buslink_link_listdisp(int list, int index, int row)

@@ -9,6 +9,8 @@
 #include "qx2/pages/keyframe/tenkey_region.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/graphics.h"
+#include "qx2/runtime/log.h"
+#include "qx2/runtime/log_modules.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/saver.h"
 #include "qx2/runtime/sysconf.h"
@@ -510,8 +512,12 @@ int pc_engsetup_panel_config_10keybutton_proc(int msg, intptr_t ax, intptr_t bx,
         char *end = nullptr;
         if (!std::strncmp(path, set, std::strlen(set))) {
             const long n = std::strtol(path + std::strlen(set), &end, 10);
-            if (end != path + std::strlen(set) && !*end)
+            // Button numbers run 1-22 on every layout; the range is checked
+            // before the number is narrowed.
+            if (end != path + std::strlen(set) && !*end && in(n, 1, 22))
                 set_tly(static_cast<int>(n), value);
+            else
+                Log_Output(3, LOGMOD_PAGES, "10 Key Region Assign: %.120s refused", path);
         } else if (!std::strncmp(path, sel, std::strlen(sel))) {
             const long n = std::strtol(path + std::strlen(sel), &end, 10);
             if (end != path + std::strlen(sel) && !*end && in(n, 0, 1000))

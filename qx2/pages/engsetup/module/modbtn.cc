@@ -7,6 +7,8 @@
 #include "qx2/pages/engsetup/swr/config/swr_grid.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/graphics.h"
+#include "qx2/runtime/log.h"
+#include "qx2/runtime/log_modules.h"
 #include "qx2/runtime/match.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/saver.h"
@@ -232,9 +234,13 @@ void notified(const ModPage &pg, const char *path, const char *value)
     const long b = std::strtol(path + n, &end, 10);
     if (end == path + n || *end)
         return;
-    const int i = static_cast<int>(b) - pg.first_no;
-    if (i < 0 || i >= pg.buttons)
+    // The range is checked on the number as read: a cast first would take
+    // 4294967299 for button 3.
+    if (b < pg.first_no || b >= pg.first_no + pg.buttons) {
+        Log_Output(3, LOGMOD_PAGES, "module buttons: %.120s refused", path);
         return;
+    }
+    const int i = static_cast<int>(b - pg.first_no);
     ModState &st = ModStates[pg.kind];
     const ModFunction *f = modbtn_lookup(pg.kind, value);
     if (!f && pg.kind != MOD_DEVCTRL)

@@ -97,6 +97,41 @@ TEST_F(ExtBusLink, HandlersRefuseOtherPathsAndShapes)
     EXPECT_EQ(buslink_get_masterbusname("x"), nullptr);
 }
 
+// A link or matrix number beyond the int range is out of range like any
+// other: no record is touched (4294967299 would wrap to link 3, 4294967298
+// to matrix 2), and the refusal is logged.
+TEST_F(ExtBusLink, NumbersBeyondTheIntRangeTouchNoRecord)
+{
+    open_ebl();
+    notify(kMatrix + "#2,1,100,1");
+    notify(kBus + "#3,2,5,10,2");
+    struct Row {
+        const std::string &item;
+        const char *value;
+        const char *log;
+    };
+    const Row rows[] = {
+        {kBus, "4294967299,7,9,11,7", "External Bus Link: link 4294967299 refused"},
+        {kBus, "18446744073709551619,7,9,11,7", "External Bus Link: link 18446744073709551619 refused"},
+        {kBus, "0,7,9,11,7", "External Bus Link: link 0 refused"},
+        {kBus, "65,7,9,11,7", "External Bus Link: link 65 refused"},
+        {kMatrix, "4294967298,5,5,5", "External Bus Link: matrix 4294967298 refused"},
+        {kMatrix, "0,5,5,5", "External Bus Link: matrix 0 refused"},
+    };
+    for (const Row &row : rows)
+        notify(row.item + "#" + row.value);
+    EXPECT_STREQ(Buslink_LinkSt[2].link, "3");
+    EXPECT_STREQ(Buslink_LinkSt[2].matrix, "2");
+    EXPECT_STREQ(Buslink_LinkSt[2].master, "5");
+    EXPECT_STREQ(Buslink_Matrix[1].dst_start, "100");
+    EXPECT_EQ(cell(3, 2), "109");
+    for (const Row &row : rows)
+        EXPECT_NE(log().find(row.log), std::string::npos) << row.value;
+    // The handler still tells the caller the number, as far as an int holds it.
+    EXPECT_EQ(buslink_busassign_tallyset(kBus.c_str(), "4294967299,7,9,11,7"), 2147483647);
+    EXPECT_EQ(buslink_matrixassign_tallyset(kMatrix.c_str(), "4294967298,5,5,5"), -1);
+}
+
 TEST_F(ExtBusLink, MonitorBusesLeftOutOnModel512)
 {
     master(1, "AUX1");

@@ -127,6 +127,10 @@ TEST_F(TenKeyAssignPage, SetNotificationFillsTheButtonAndTheList)
     EXPECT_EQ(BtnNo[2].region[1], 5);
     set(3, "M/E1,USER2"); // two fields: ignored
     set(23, "M/E1,USER2,No Assign,No Assign"); // no such button
+    // Beyond the int range: refused, not wrapped to button 3.
+    notify(kTK + "@Set@4294967299#P/P,No Assign,No Assign,No Assign");
+    EXPECT_STREQ(BtnNo[2].name[0], "M/E1");
+    EXPECT_NE(log().find("10 Key Region Assign: " + kTK + "@Set@4294967299 refused"), std::string::npos);
     set(3, "M/E1,BOGUS,No Assign,No Assign");  // USER2 stays: its region is kept
     EXPECT_STREQ(BtnNo[2].name[1], "USER2");
     EXPECT_EQ(BtnNo[2].count, 2);

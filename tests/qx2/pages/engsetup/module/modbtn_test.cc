@@ -125,6 +125,33 @@ TEST_F(ModuleButtons, JoystickKeepsCaptionOfAnUnknownValue)
     EXPECT_EQ(puts(), (Lines{"put " + kJtPath + "@15#FM LOOP"}));
 }
 
+// A button number beyond the int range is refused and logged on every
+// page: it would wrap to a button of the module (4294967299 to 3).
+TEST_F(ModuleButtons, ButtonNumbersBeyondTheIntRangeAreRefused)
+{
+    struct Row {
+        uint32_t page;
+        int kind;
+        std::string item; // path up to the button number
+        const char *number, *value;
+        int button;
+    };
+    const Row rows[] = {
+        {kDc, MOD_DEVCTRL, kDcPath + "@", "4294967299", "DEV1", 3},
+        {kJt, MOD_JOYTRACK, kJtPath + "@", "4294967311", "RECUE", 15},
+        {kDsk, MOD_DSKFTB, kDskPath + "@Set@", "4294967297", "DSK1", 1},
+        {kFtb, MOD_FTB, kFtbPath + "@Set@", "4294967297", "PST", 0},
+        {kFtb, MOD_FTB, kFtbPath + "@Set@", "0", "PST", 0},
+    };
+    for (const Row &row : rows) {
+        open_page(row.page);
+        notify(row.item + row.number + "#" + row.value);
+        EXPECT_STREQ(ModStates[row.kind].caption[row.button], "") << row.item << row.number;
+        EXPECT_NE(log().find("module buttons: " + row.item + row.number + " refused"), std::string::npos)
+            << row.item << row.number;
+    }
+}
+
 TEST_F(ModuleButtons, DskFtbButtonsCountFromZeroAndSendTheValueName)
 {
     open_page(kDsk);
