@@ -6,6 +6,7 @@
 #include "varnix/menutree/engsetup/menu_engsetup_tally.h"
 #include "varnix/menutree/engsetup/menu_engsetup_v02.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -710,8 +711,10 @@ int pnl_dec_serialtally_type(Clientdmb *block, ClientReqDataQueue_t *, char *val
     int n = get_be16(query + PNL_POS_COUNT) + 4;
     if (n < PNL_POS_DATA + 4 || n > PNL_QUERY_SIZE)
         return 0;
-    // The four bytes as the panel keeps them.
-    const unsigned char *t = query + n - 4;
+    // The four type bytes are told in ascending order.
+    unsigned char t[4];
+    memcpy(t, query + n - 4, sizeof t);
+    std::sort(t, t + 4);
     snprintf(value, static_cast<size_t>(size), "%d,%d,%d,%d", t[0], t[1], t[2], t[3]);
     return 0;
 }

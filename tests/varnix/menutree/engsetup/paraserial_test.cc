@@ -112,7 +112,8 @@ TEST_F(ParaSerial, SerialSourceList)
     EXPECT_EQ(sys_dec_serialtallysrc_tally(5, nullptr), -1);
 }
 
-TEST_F(ParaSerial, SerialTallyTypeInReceivedOrder)
+// The four type bytes are sent as given and told in ascending order.
+TEST_F(ParaSerial, SerialTallyTypeToldInAscendingOrder)
 {
     auto w = rtally(CMDID_PUT, "Serial Tally@Tally Type@DCU1 Port2#7,1,5,3");
     EXPECT_EQ(w.messages, (Lines{"00 04 00 08 00 0C 95 06 07 01 05 03"}));
@@ -120,10 +121,20 @@ TEST_F(ParaSerial, SerialTallyTypeInReceivedOrder)
                  "RT@Serial Tally@Tally Type@DCU1 Port2");
     EXPECT_EQ(s.w.messages, (Lines{"00 04 00 04 00 0C 15 06"}));
     s.count_in_mirror();
-    tally_kit::tally_report(0x1506, {7, 1, 5, 3});
-    std::string v;
-    EXPECT_EQ(s.pass(&v), 0);
-    EXPECT_EQ(v, "7,1,5,3");
+    struct Row {
+        std::vector<uint8_t> bytes;
+        const char *told;
+    };
+    const Row rows[] = {
+        {{7, 1, 5, 3}, "1,3,5,7"},     {{4, 3, 2, 1}, "1,2,3,4"},   {{1, 2, 3, 4}, "1,2,3,4"},
+        {{9, 0, 9, 0}, "0,0,9,9"},     {{255, 0, 128, 1}, "0,1,128,255"}, {{6, 6, 6, 6}, "6,6,6,6"},
+    };
+    for (const Row &r : rows) {
+        tally_kit::tally_report(0x1506, r.bytes);
+        std::string v;
+        EXPECT_EQ(s.pass(&v), 0) << r.told;
+        EXPECT_EQ(v, r.told);
+    }
     EXPECT_EQ(rtally(CMDID_PUT, "Serial Tally@Tally Type@DCU1 Port2#256,1,1,1").result, -1);
     EXPECT_EQ(rtally(CMDID_FIRSTREF, "Serial Tally@Tally Type@DCU1 Port2").result, -1);
 }
