@@ -56,6 +56,7 @@ struct Setting {
     bool (*wcheck)(const unsigned char *d);
     void (*hook)(const unsigned char *d, const int *idx);
     bool workcopy; // the data is the handler's zero-filled work copy
+    bool trace_stdout; // the trace lines go to standard output (at log level 0), not to the log
 };
 
 // Message byte n of a panel message whose byte 6 is at d.
@@ -121,6 +122,24 @@ long locate(const Setting &s, int mode, const unsigned char *d, unsigned offset,
     return pos;
 }
 
+// The trace line of a write or read: logged at level 0, or for the members
+// that print theirs, printed on standard output while the log level is 0.
+void trace(const Setting &s, const char *what, long pos, unsigned char *item)
+{
+    static const char format[] = "%s: %s, offset == [0x%08lX], flag == %u, refcount = %d.";
+    unsigned flag = head(item)->flags;
+    int refcount = head(item)->refcount;
+    if (!s.trace_stdout) {
+        Log_Output(0, s.module, format, s.name, what, static_cast<unsigned long>(pos), flag, refcount);
+        return;
+    }
+    if (Log_GetLevel() > 0)
+        return;
+    printf(format, s.name, what, static_cast<unsigned long>(pos), flag, refcount);
+    printf("\n");
+    fflush(stdout);
+}
+
 int run(const Setting &s, int mode, unsigned char *mirror, unsigned offset, unsigned char *d, unsigned char *flags)
 {
     // The message must hold the index bytes, and in WR_DATA the value.
@@ -183,8 +202,7 @@ int run(const Setting &s, int mode, unsigned char *mirror, unsigned offset, unsi
         memcpy(value, nv, static_cast<size_t>(at));
         if (s.hook)
             s.hook(d, idx);
-        Log_Output(0, s.module, "%s: WR_DATA, offset == [0x%08lX], flag == %u, refcount = %d.", s.name,
-                   static_cast<unsigned long>(pos), head(item)->flags, head(item)->refcount);
+        trace(s, "WR_DATA", pos, item);
     } else if (mode == RD_DATA) {
         *flags = head(item)->flags;
         int at = 0;
@@ -212,8 +230,7 @@ int run(const Setting &s, int mode, unsigned char *mirror, unsigned offset, unsi
             }
             at += fsize(f);
         }
-        Log_Output(0, s.module, "%s: RD_DATA, offset == [0x%08lX], flag == %u, refcount = %d.", s.name,
-                   static_cast<unsigned long>(pos), head(item)->flags, head(item)->refcount);
+        trace(s, "RD_DATA", pos, item);
     } else {
         header(mode, item, flags, s.modes != M12);
     }
@@ -969,7 +986,11 @@ constexpr Setting S_ddrfileinfo{"panel_dec_ddrfileinfo",
                                 1,
                                 {{9, F_RAW, 40}},
                                 40,
-                                M12};
+                                M12,
+                                nullptr,
+                                nullptr,
+                                false,
+                                true};
 constexpr Setting S_ddrfilename{"panel_dec_ddrfilename",
                                 LOGMOD_PANEL_DEC_DDRFILE,
                                 1,
@@ -977,7 +998,11 @@ constexpr Setting S_ddrfilename{"panel_dec_ddrfilename",
                                 1,
                                 {{9, F_RAW, 24}},
                                 24,
-                                M12};
+                                M12,
+                                nullptr,
+                                nullptr,
+                                false,
+                                true};
 constexpr Setting S_ddrwb4{"panel_dec_ddrwbdata4",
                            LOGMOD_PANEL_DEC_DDRWBDATA4,
                            1,

@@ -1,6 +1,7 @@
 // Panel setup, register, tally, DCU and device decoders through the panel
 // access function.
 #include "tests/varnix/support/codec_kit.h"
+#include "tests/varnix/support/nb_kit.h"
 #include "varnix/menutree/engsetup/menu_engsetup_v02.h"
 #include "varnix/menutree/menu_panel.h"
 
@@ -314,6 +315,43 @@ TEST_F(PanelSetting, ShortMessagesAreRefused)
     EXPECT_EQ(PnlBuf[base + 30 + 2], 0);
     EXPECT_EQ(write(14, 0x1200, {1, 0, 5}), 0); // no time code
     EXPECT_EQ(write(14, 0x0000, {0, 25, 1, 2}), 0); // device 25 has no element
+}
+
+// The two disk-recorder file decoders print their trace lines on standard
+// output while the log level is 0 and write none into the log; the other
+// device members log theirs.
+TEST_F(PanelSetting, DdrFileDecodersPrintTheirTraces)
+{
+    nb_kit::TestLog log;
+    struct Row {
+        uint16_t cmd;
+        Bytes data;
+        const char *trace;
+        bool printed;
+    };
+    Bytes info(41, 'i'), name(25, 'n'), wb(5, 'w');
+    info[0] = name[0] = wb[0] = 3;
+    const Row rows[] = {
+        {0x2303, info, "panel_dec_ddrfileinfo: WR_DATA, offset == [", true},
+        {0x2307, name, "panel_dec_ddrfilename: WR_DATA, offset == [", true},
+        {0x0205, name, "panel_dec_ddrfilename: WR_DATA, offset == [", true},
+        {0x0200, wb, "panel_dec_ddrwbdata4: WR_DATA, offset == [", false},
+    };
+    for (int level : {0, 3}) {
+        for (const Row &r : rows) {
+            SCOPED_TRACE(testing::Message() << "level " << level << ", command " << r.cmd);
+            size_t logged = log.text().size();
+            Log_SetLevel(level);
+            testing::internal::CaptureStdout();
+            int flags = write(14, r.cmd, r.data);
+            std::string out = testing::internal::GetCapturedStdout();
+            Log_SetLevel(3);
+            std::string added = log.text().substr(logged);
+            EXPECT_EQ(flags, MIF_NEEDSEND);
+            EXPECT_EQ(out.find(r.trace) != std::string::npos, r.printed && level == 0) << out;
+            EXPECT_EQ(added.find(r.trace) != std::string::npos, !r.printed && level == 0) << added;
+        }
+    }
 }
 
 } // namespace
