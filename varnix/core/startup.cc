@@ -4,7 +4,9 @@
 
 #include "common/panel_env.h"
 #include "varnix/codecs/pnl_mirror.h"
+#include "varnix/codecs/pnl_setting.h"
 #include "varnix/codecs/swr_mirror.h"
+#include "varnix/codecs/swr_snap.h"
 #include "varnix/codecs/vqe_mirror.h"
 #include "varnix/core/childproc.h"
 #include "varnix/core/editorlink.h"
@@ -235,6 +237,11 @@ int tallybuf_initialize()
     ktr_bridgefunc_init();
     vqe_bridgefunc_init();
     panel_bridgefunc_init();
+    // The snapshot caches the processors fill, their change bytes and kill
+    // flags, and the key snapshots' recall modes start empty.
+    ss_store_clear();
+    memset(KeySSRecallMode, 0, sizeof KeySSRecallMode);
+    memset(IsKeySSRecallMode, 0, sizeof IsKeySSRecallMode);
     menu_encdec_init();
     return 0;
 }

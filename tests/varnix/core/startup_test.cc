@@ -1,5 +1,7 @@
 // Settings file and command line of the daemon.
 #include "tests/support/support.h"
+#include "varnix/codecs/pnl_setting.h"
+#include "varnix/codecs/swr_snap.h"
 #include "varnix/core/initinfo.h"
 
 #include <cstdlib>
@@ -263,4 +265,42 @@ TEST(DiskTest, MissingPartitionToolCountsAsFailed)
     testing::internal::CaptureStdout();
     EXPECT_EQ(is_hdderror(), 1);
     testing::internal::GetCapturedStdout();
+}
+
+// Start-up empties every snapshot cache the processors fill, with its change
+// bytes, temporary durations and kill flags, and the key snapshots' recall
+// modes, whatever they held.
+TEST(TallyBuffers, StartUpEmptiesTheSnapshotCaches)
+{
+    struct Table {
+        const char *name;
+        void *data;
+        size_t size;
+    };
+#define SNAP_TABLE(t) Table{#t, &t, sizeof t}
+    const Table tables[] = {
+        SNAP_TABLE(SnapShotAttribInfo),    SNAP_TABLE(IsSnapShotAttribChanged), SNAP_TABLE(SnapShotTempDuration),
+        SNAP_TABLE(IsSnapShotTempDuration), SNAP_TABLE(KeySSAttribInfo),        SNAP_TABLE(IsKeySSAttribChanged),
+        SNAP_TABLE(WipeSSAttribInfo),      SNAP_TABLE(IsWipeSSAttribChanged),   SNAP_TABLE(VqeSSAttribInfo),
+        SNAP_TABLE(IsVqeSSAttribChanged),  SNAP_TABLE(WipeSSPtnInfo),           SNAP_TABLE(VQEWipeSSPtnInfo),
+        SNAP_TABLE(IsWipeSSPtnChanged),    SNAP_TABLE(IsVQEWipeSSPtnChanged),   SNAP_TABLE(SSClipAttribInfo),
+        SNAP_TABLE(IsSSClipAttribChanged), SNAP_TABLE(SnapShotKillFlag),        SNAP_TABLE(SSClipKillFlag),
+        SNAP_TABLE(WipeSSKillFlag),        SNAP_TABLE(VqeSSKillFlag),           SNAP_TABLE(WipeSSPtnKillFlag),
+        SNAP_TABLE(VQEWipeSSPtnKillFlag),  SNAP_TABLE(KeySSKillFlag),           SNAP_TABLE(KeySSRecallMode),
+        SNAP_TABLE(IsKeySSRecallMode),
+    };
+#undef SNAP_TABLE
+    for (const Table &t : tables)
+        memset(t.data, 0xA5, t.size);
+    ScopedRoot s;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(tallybuf_initialize(), 0);
+    testing::internal::GetCapturedStdout();
+    for (const Table &t : tables) {
+        const unsigned char *b = static_cast<const unsigned char *>(t.data);
+        size_t left = 0;
+        for (size_t i = 0; i < t.size; i++)
+            left += b[i] != 0;
+        EXPECT_EQ(left, 0u) << t.name;
+    }
 }
