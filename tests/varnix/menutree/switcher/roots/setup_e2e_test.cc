@@ -191,6 +191,28 @@ TEST_F(SetupEndToEnd, AutoLoadQuestionsDoNotReachAClientThatTookALeaversIndex)
     EXPECT_EQ(acc_c.find("Auto Load"), std::string::npos) << acc_c;
 }
 
+// With the initial read on, the switcher's auto-load question still
+// reaches the client that asked for it once the panel's initial read has
+// ended.
+TEST_F(SetupEndToEnd, AutoLoadQuestionAfterThePanelsInitialRead)
+{
+    start_varnix("LogInitLevel=2\nInitialRead=1\nTallyInit=0\nAuxInit=0\nReadTallyDataInterval=0\n",
+                 one_switcher());
+    fd = served_client(acc);
+    ASSERT_GE(fd, 0) << log();
+    ASSERT_TRUE(testsupport::wait_until(
+        [&] { return log().find("pnl_init_read: Panel Initial Read Finished") != std::string::npos; },
+        kInitialReadWaitMs))
+        << log();
+    say("add Info@Auto Load@Data Exist@SWR1");
+    say("add Info@Auto Load@Start@SWR1");
+    ASSERT_TRUE(sync(fd, acc));
+    ASSERT_TRUE(procsim::setup_autoload_notify(*sim, 1, true, 0));
+    EXPECT_TRUE(line("Info@Auto Load@Data Exist@SWR1#")) << log();
+    ASSERT_TRUE(procsim::setup_autoload_notify(*sim, 1, false, 1));
+    EXPECT_TRUE(line("Info@Auto Load@Start@SWR1#true")) << log();
+}
+
 // A unit prefix names the switchers of a set-up item in dual simultaneous
 // operation: 48 both, one message each, 16 switcher 1.
 TEST_F(SetupEndToEnd, UnitPrefixInDualOperation)
