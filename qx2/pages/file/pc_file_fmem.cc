@@ -21,9 +21,10 @@
 
 #include <cstring>
 
-#define FMEM_BT(bid, cap, x1_, y1_, x2_, y2_, cmd)                                                                  \
-    {.id = bid, .caption = cap, .type = BT_JMP, .x1 = x1_, .y1 = y1_, .x2 = x2_, .y2 = y2_,                        \
+#define FMEM_BT_OF(kind, bid, cap, x1_, y1_, x2_, y2_, cmd)                                                         \
+    {.id = bid, .caption = cap, .type = kind, .x1 = x1_, .y1 = y1_, .x2 = x2_, .y2 = y2_,                          \
      .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal, .command = {cmd}}
+#define FMEM_BT(bid, cap, x1_, y1_, x2_, y2_, cmd) FMEM_BT_OF(BT_JMP, bid, cap, x1_, y1_, x2_, y2_, cmd)
 
 // The store, directory and folder captions follow the sides' state.
 const ButtonDef bt_file2_dual[] = {
@@ -35,8 +36,9 @@ const ButtonDef bt_file2_dual[] = {
     FMEM_BT(4, "SYSTEM", 508, 80, 596, 119, "LOCAL@File@Single@Dir B#*"),
     FMEM_BT(10, "DEFAULT", 608, 80, 696, 119, "LOCAL@File@Single@Fol B#*"),
     FMEM_BT(11, "Find", 608, 125, 692, 173, "LOCAL@File@Single@Sort/Find B#*"),
-    FMEM_BT(5, "Save", 357, 210, 441, 275, "LOCAL@File@Single@L to R#*"),
-    FMEM_BT(6, "Load", 357, 310, 441, 375, "LOCAL@File@Single@R to L#*"),
+    // The transfers are drawn as arrows towards side B and side A.
+    FMEM_BT_OF(BT_TRR, 5, "Save", 357, 210, 441, 275, "LOCAL@File@Single@L to R#*"),
+    FMEM_BT_OF(BT_TRL, 6, "Load", 357, 310, 441, 375, "LOCAL@File@Single@R to L#*"),
     FMEM_BT(7, "File Edit", 112, 448, 196, 513, "LOCAL@File@Single@Detail A#*"),
     FMEM_BT(8, "File Edit", 462, 448, 546, 513, "LOCAL@File@Single@Detail B#*"),
     {},
@@ -53,6 +55,7 @@ const ButtonDef bt_file2_single[] = {
     {},
 };
 #undef FMEM_BT
+#undef FMEM_BT_OF
 
 // Below the from-to texts, their Plural/Block and ALL buttons above the
 // File Edit buttons; eight rows shown.

@@ -47,9 +47,11 @@ FileDirEntry XportDirListMC[XPORT_DIRLIST_MC_MAX], XportDirListNet[XPORT_DIRLIST
 int XportDirListMCMax = 0, XportDirListNetMax = 0;
 } // namespace fmem_xport
 
-#define XPORT_BT(bid, cap, left, top, right, bottom, cmd)                                                            \
-    {.id = bid, .caption = cap, .type = BT_JMP, .x1 = left, .y1 = top, .x2 = right, .y2 = bottom,                   \
+#define XPORT_BT_OF(kind, bid, cap, left, top, right, bottom, cmd)                                                   \
+    {.id = bid, .caption = cap, .type = kind, .x1 = left, .y1 = top, .x2 = right, .y2 = bottom,                     \
      .select_cb = bt_sel_normal, .draw_cb = bt_drw_normal, .tally_cb = bt_tly_normal, .command = {cmd}}
+#define XPORT_BT(bid, cap, left, top, right, bottom, cmd) XPORT_BT_OF(BT_JMP, bid, cap, left, top, right, bottom, cmd)
+// Export and Import are drawn as transfers towards side B and side A.
 const ButtonDef bt_file2_xport[] = {
     XPORT_BT(1, "Frame Memory (.TIF)", 392, 80, 571, 119, "LOCAL@File@XPort@File Type#*"),
     XPORT_BT(2, "Register", 100, 125, 188, 164, "LOCAL@File@XPort@Device A#*"),
@@ -57,11 +59,12 @@ const ButtonDef bt_file2_xport[] = {
     XPORT_BT(3, "DEFAULT", 300, 125, 388, 164, "LOCAL@File@XPort@Fol A#*"),
     XPORT_BT(5, "Memory\nCard", 392, 125, 480, 164, "LOCAL@File@XPort@Device B#*"),
     XPORT_BT(6, "/(root)", 492, 125, 580, 164, "LOCAL@File@XPort@Dir B#*"),
-    XPORT_BT(7, "Export", 297, 250, 384, 315, "LOCAL@File@XPort@Export#*"),
-    XPORT_BT(8, "Import", 297, 350, 381, 415, "LOCAL@File@XPort@Import#*"),
+    XPORT_BT_OF(BT_TRR, 7, "Export", 297, 250, 384, 315, "LOCAL@File@XPort@Export#*"),
+    XPORT_BT_OF(BT_TRL, 8, "Import", 297, 350, 381, 415, "LOCAL@File@XPort@Import#*"),
     {},
 };
 #undef XPORT_BT
+#undef XPORT_BT_OF
 
 const ListDef ls_file2_xport[] = {
     {.id = 1, .columns = 2, .rows = 11, .x = 100, .y = 175, .caption = {"No", "Name"}, .width = {35, 105},
