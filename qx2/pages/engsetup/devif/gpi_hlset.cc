@@ -333,7 +333,7 @@ int hlset_proc(bool fc, int msg, intptr_t ax, intptr_t bx)
         const char *path = MsgText(ax), *value = MsgText(bx);
         if (std::strstr(path, "LOCAL") || std::strstr(path, "Panel@Common"))
             break;
-        if (fc && panel_devinterface_fc_format_tlyset(path, value) == port_no(*p)) {
+        if (fc && panel_devinterface_fc_format_tally(path, value) == port_no(*p)) {
             panel_devinterface_fc_format_list23_disp(*p);
             break;
         }
@@ -460,7 +460,7 @@ uint32_t panel_devinterface_fc_format_value(const GpiInputPort &port, int fc, in
     return static_cast<uint32_t>(row.code);
 }
 
-int panel_devinterface_fc_format_tlyset(const char *path, const char *value)
+int panel_devinterface_fc_format_tally(const char *path, const char *value)
 {
     static constexpr char kHead[] = FCA "@FC";
     if (!path || !value || std::strncmp(path, kHead, sizeof kHead - 1) != 0)

@@ -50,7 +50,7 @@ int panel_devinterface_gpiinput_hlset_putline(GpiInputPort &port, int high, uint
 // or the port's system value for "Frame Delay" on converter 2.
 uint32_t panel_devinterface_fc_format_value(const GpiInputPort &port, int fc, int high, const GpiHLFormatRow &row);
 // Stores a converter notification; the port (1-8) or -1.
-int panel_devinterface_fc_format_tlyset(const char *path, const char *value);
+int panel_devinterface_fc_format_tally(const char *path, const char *value);
 
 extern const ButtonDef bt_engsetup_panel_devinterface_gpiinput_hlset[],
     bt_engsetup_panel_devinterface_gpiinput_hlset_fc[], bt_engsetup_panel_devinterface_gpiinput_hlset_fc_e[];

@@ -79,6 +79,13 @@ GpiInputActionRow *panel_devinterface_gpiinput_table_of(int t, uint32_t trig);
 GpiInputActionRow *panel_devinterface_gpiinput_group_table(const GpiInputActionRow *table, uint32_t trig);
 // The target (0-4) whose group holds `table`, -1 for none (IN_SCU_NoAct).
 int panel_devinterface_gpiinput_target_of(const GpiInputActionRow *table);
+// Target button t (0-4): its tally, and the table of that target for the
+// editing copy's trigger; none while no trigger is chosen.
+GpiInputActionRow *panel_devinterface_gpiinput_trgtbtnsel(int t);
+// Trigger Type button ("NOP", "_LEVEL", "_RISING", "_FALLING", "_ANY"):
+// the editing copy takes the trigger and the tally is lit; the table of
+// the current table's group for it, none outside the groups.
+GpiInputActionRow *panel_devinterface_gpiinput_trigbtnsel(const char *value);
 GpiInputActionRow *panel_devinterface_gpiinput_get_actlist(uint32_t trigger, int32_t kind, int32_t target);
 // First shown row of that kind and target, else the end row; none
 // without a table.

@@ -252,9 +252,7 @@ void target_sel(int t)
     const uint32_t trig = TmpPnlGpiIn.trigger;
     TmpPnlGpiIn = PnlGpiIn[PnlGpiInNowLine1];
     TmpPnlGpiIn.trigger = trig;
-    panel_devinterface_gpiinput_simul_shown();
-    inject(kTargetTally, kGpiTargetNames[t]);
-    GpiInputActionRow *table = panel_devinterface_gpiinput_table_of(t, trig);
+    GpiInputActionRow *table = panel_devinterface_gpiinput_trgtbtnsel(t);
     if (table != TmpPnlGpiInActList) {
         build_actlist(table);
         const int r = TmpPnlGpiIn.kind == 0 ? -1 : row_of(TmpPnlGpiIn.kind, TmpPnlGpiIn.target);
@@ -274,10 +272,7 @@ void trigger_sel(const char *value)
             trig = i;
     if (trig < 0)
         return;
-    TmpPnlGpiIn.trigger = static_cast<uint32_t>(trig);
-    inject_trigger();
-    panel_devinterface_gpiinput_simul_shown();
-    GpiInputActionRow *table = panel_devinterface_gpiinput_group_table(TmpPnlGpiInActList, TmpPnlGpiIn.trigger);
+    GpiInputActionRow *table = panel_devinterface_gpiinput_trigbtnsel(value);
     if (table != TmpPnlGpiInActList) {
         const GpiInputActionRow *before = row_at(LS_GetNowLine(2));
         const int32_t value_kept = TmpPnlGpiIn.value, aux = TmpPnlGpiIn.aux, source = TmpPnlGpiIn.source;
@@ -374,6 +369,29 @@ void notification(const char *path, const char *value)
 }
 
 } // namespace
+
+GpiInputActionRow *panel_devinterface_gpiinput_trgtbtnsel(int t)
+{
+    if (!in(t, 0, 4))
+        return nullptr;
+    panel_devinterface_gpiinput_simul_shown();
+    inject(kTargetTally, kGpiTargetNames[t]);
+    return panel_devinterface_gpiinput_table_of(t, TmpPnlGpiIn.trigger);
+}
+
+GpiInputActionRow *panel_devinterface_gpiinput_trigbtnsel(const char *value)
+{
+    int trig = -1;
+    for (int i = 0; i < 5 && value; i++)
+        if (!std::strcmp(value, PnlGpiInTrigStr[i]))
+            trig = i;
+    if (trig < 0)
+        return nullptr;
+    TmpPnlGpiIn.trigger = static_cast<uint32_t>(trig);
+    inject_trigger();
+    panel_devinterface_gpiinput_simul_shown();
+    return panel_devinterface_gpiinput_group_table(TmpPnlGpiInActList, TmpPnlGpiIn.trigger);
+}
 
 int pc_engsetup_panel_devinterface_proc(int, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
 

@@ -543,23 +543,49 @@ void notified(BankPage &pg, const char *path, const char *value)
     char prefix[128];
     int n = 0;
     if (!std::strcmp(path, kOutputAssignPath))
-        prefs_output_outlist(value, pg.wide ? refresh_key : refresh_utl);
+        pg.wide ? key2busassign_output_outlist(value) : utlassign_output_outlist(value);
     else if (!std::strcmp(path, kOutputSourcePath))
-        prefs_output_srclist(value, pg.wide ? refresh_key : refresh_utl, nullptr);
-    else if (!std::strcmp(path, "Macro@Register@List")) {
-        const int reg = prefs_macro_name(value);
-        if (reg > 0)
-            register_name(pg, 3, reg);
-    } else if (!std::strcmp(path, "Shotbox@Register@Store/Recall@List")) {
-        const int reg = prefs_shotbox_name(value);
-        if (reg > 0)
-            register_name(pg, 4, reg);
-    } else if (!std::strcmp(path, "Panel@Common@Knob1"))
-        knob_step(pg, value);
+        pg.wide ? key2busassign_output_srclist(value) : utlassign_output_srclist(value);
+    else if (!std::strcmp(path, "Macro@Register@List"))
+        pg.wide ? key2busassign_macro_namelist(value) : utlassign_macro_namelist(value);
+    else if (!std::strcmp(path, "Shotbox@Register@Store/Recall@List"))
+        pg.wide ? key2busassign_shotbox_namelist(value) : utlassign_shotbox_namelist(value);
+    else if (!std::strcmp(path, "Panel@Common@Knob1"))
+        pg.wide ? key2busassign_knobsel(value) : utlassign_knobsel(value);
     else if (std::snprintf(prefix, sizeof prefix, "%s@Label@", pg.path), indexed(path, prefix, &n))
         label(pg, n, value);
     else if (std::snprintf(prefix, sizeof prefix, "%s@Set@", pg.path), indexed(path, prefix, &n))
         decode(pg, n, value);
+}
+
+// The name of a register changed: its rows and the recall list follow.
+int register_namelist(const BankPage &pg, int kind, const char *value)
+{
+    const int reg = kind == 3 ? prefs_macro_name(value) : prefs_shotbox_name(value);
+    if (reg < 0)
+        return -1;
+    register_name(pg, kind, reg);
+    return 0;
+}
+
+// Knob 1 "Bank": the first button of bank v.
+void bank_knob(const BankPage &pg, int v)
+{
+    if (in(v, 1, pg.banks))
+        select_row(pg, (v - 1) * buttons(pg));
+}
+
+// Knob 2 "Button No": button v of the current bank when the knob reports
+// a change; the Name button follows either way.
+void button_knob(const BankPage &pg, int v, int changed)
+{
+    const int b = buttons(pg), bank = *pg.select / b;
+    if (changed && in(v, 1, b)) {
+        *pg.select = bank * b + v - 1;
+        LS_SetNowLine(1, *pg.select);
+        NB_SetVar(1, bank + 1);
+    }
+    name_button(pg);
 }
 
 bool contains(const char *path, const BankPage &pg, const char *item)
@@ -595,7 +621,7 @@ int proc(BankPage &pg, int msg, intptr_t ax, intptr_t bx, intptr_t cx)
         else if (contains(path, pg, "Clear"))
             Net_SendCommandFormat("put %s@Set@%d#0,0", pg.path, wire_of(pg, *pg.select));
         else if (contains(path, pg, "Name"))
-            name_window(pg);
+            pg.wide ? kwy2busassign_name_sel() : utlassign_name_sel();
         else if (std::strstr(path, "Action"))
             action(pg, bx ? MsgText(bx) : "");
         else if (contains(path, pg, "Reg Name Display"))
@@ -603,16 +629,11 @@ int proc(BankPage &pg, int msg, intptr_t ax, intptr_t bx, intptr_t cx)
         break;
     }
     case LMSG_KNOBVAR: {
-        const int b = buttons(pg), bank = *pg.select / b;
-        if (ax == 1 && in(bx, 1, pg.banks)) {
-            select_row(pg, (static_cast<int>(bx) - 1) * b);
+        const int v = in(bx, -0x7FFFFFFF, 0x7FFFFFFF) ? static_cast<int>(bx) : 0;
+        if (ax == 1) {
+            pg.wide ? key2busassign_knob_bank(v) : utlassign_knob_bank(v);
         } else if (ax == 2) {
-            if (cx && in(bx, 1, b)) {
-                *pg.select = bank * b + static_cast<int>(bx) - 1;
-                LS_SetNowLine(1, *pg.select);
-                NB_SetVar(1, bank + 1);
-            }
-            name_button(pg);
+            pg.wide ? key2busassign_knob_button(v, cx ? 1 : 0) : utlassign_knob_button(v, cx ? 1 : 0);
         } else if (ax == 3 && in(bx, 1, *pg.cmd_max)) {
             choose_command(pg, static_cast<int>(bx) - 1);
             LS_SetNowLine(2, static_cast<int>(bx) - 1);
@@ -714,7 +735,7 @@ int create(BankPage &pg, int on)
     NB_SetMinMax(2, 1, b);
     bank_knobs(pg);
     LinkB_Mask = 1;
-    prefsassign_utility_cmdlist_init();
+    pg.wide ? key2busassign_utility_cmdlist_init() : utlassign_utility_cmdlist_init();
     if (*pg.mode == 1) {
         LS_ClearData(2);
         LS_SetHeadStr(2, 1, "");
@@ -739,6 +760,33 @@ int key2busassign_row(int n, int b)
         return -1;
     return n / 32 * b + n % 32;
 }
+
+int utlassign_utility_cmdlist_init()
+{
+    prefsassign_utility_cmdlist_init();
+    return 0;
+}
+int key2busassign_utility_cmdlist_init()
+{
+    prefsassign_utility_cmdlist_init();
+    return 0;
+}
+int utlassign_output_outlist(const char *value) { return prefs_output_outlist(value, refresh_utl); }
+int utlassign_output_srclist(const char *value) { return prefs_output_srclist(value, refresh_utl, nullptr); }
+int key2busassign_output_outlist(const char *value) { return prefs_output_outlist(value, refresh_key); }
+int key2busassign_output_srclist(const char *value) { return prefs_output_srclist(value, refresh_key, nullptr); }
+int utlassign_macro_namelist(const char *value) { return register_namelist(Utl, 3, value); }
+int utlassign_shotbox_namelist(const char *value) { return register_namelist(Utl, 4, value); }
+int key2busassign_macro_namelist(const char *value) { return register_namelist(Key, 3, value); }
+int key2busassign_shotbox_namelist(const char *value) { return register_namelist(Key, 4, value); }
+void utlassign_knobsel(const char *value) { knob_step(Utl, value); }
+void key2busassign_knobsel(const char *value) { knob_step(Key, value); }
+void utlassign_knob_bank(int v) { bank_knob(Utl, v); }
+void key2busassign_knob_bank(int v) { bank_knob(Key, v); }
+void utlassign_knob_button(int v, int changed) { button_knob(Utl, v, changed); }
+void key2busassign_knob_button(int v, int changed) { button_knob(Key, v, changed); }
+void utlassign_name_sel() { name_window(Utl); }
+void kwy2busassign_name_sel() { name_window(Key); }
 
 int utlassign_list(int n, const char *value) { return decode(Utl, n, value); }
 int key2busassign_list(int n, const char *value) { return decode(Key, n, value); }

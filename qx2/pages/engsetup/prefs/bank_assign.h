@@ -41,6 +41,33 @@ int utlassign_list(int n, const char *value);
 int key2busassign_list(int n, const char *value);
 int utlassign_namelist(int n, const char *value);
 int key2busassign_namelist(int n, const char *value);
+// Each page's catalogue preparation (Prefs/Utility's, then 0).
+int utlassign_utility_cmdlist_init();
+int key2busassign_utility_cmdlist_init();
+// The output notifications of each page with its own row refresh: 0
+// handled, 1 "KILL", -1 wrong field count, -2 output or table row out of
+// range.
+int utlassign_output_outlist(const char *value);
+int utlassign_output_srclist(const char *value);
+int key2busassign_output_outlist(const char *value);
+int key2busassign_output_srclist(const char *value);
+// The register-name notifications of each page: 0 handled, -1 bad value.
+int utlassign_macro_namelist(const char *value);
+int utlassign_shotbox_namelist(const char *value);
+int key2busassign_macro_namelist(const char *value);
+int key2busassign_shotbox_namelist(const char *value);
+// A step of the panel's knob 1 (the signed value of its notification).
+void utlassign_knobsel(const char *value);
+void key2busassign_knobsel(const char *value);
+// Knob 1 "Bank" and knob 2 "Button No" (changed: the knob reports a new
+// value).
+void utlassign_knob_bank(int v);
+void key2busassign_knob_bank(int v);
+void utlassign_knob_button(int v, int changed);
+void key2busassign_knob_button(int v, int changed);
+// The Name window of the selected row.
+void utlassign_name_sel();
+void kwy2busassign_name_sel();
 // The list row of wire index n on the Key2/4 Bus page with B buttons a
 // bank, -1 outside the page's rows.
 int key2busassign_row(int n, int buttons);

@@ -314,6 +314,32 @@ TEST_F(GpiHLSetPage, BadConverterNotificationsAreRefusedAndLogged)
               std::string::npos);
 }
 
+TEST_F(GpiHLSetPage, ConverterNotificationNamesItsPort)
+{
+    struct Case {
+        const char *item, *value;
+        int port, index;
+        uint32_t high, low;
+    };
+    const Case cases[] = {
+        {"@FC1@1", "0x1082,0x1083", 1, 0, 0x1082, 0x1083},
+        {"@FC2@8", "0x109F,1088", 8, 15, 0x109F, 0x1088},
+        {"@FC2@3", "0x1087,0x0000", 3, 5, 0x1087, 0},
+        {"@FC3@3", "0x1087,0x1088", -1, -1, 0, 0},
+        {"@FC1@9", "0x1087,0x1088", -1, -1, 0, 0},
+        {"@FC1@4", "0x1087", -1, -1, 0, 0},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(panel_devinterface_fc_format_tally((kFCA + c.item).c_str(), c.value), c.port) << c.item;
+        if (c.index >= 0) {
+            EXPECT_EQ(TrgtFC[c.index].high, c.high) << c.item;
+            EXPECT_EQ(TrgtFC[c.index].low, c.low) << c.item;
+        }
+    }
+    EXPECT_EQ(panel_devinterface_fc_format_tally("Engineering Setup@Panel@Device Interface@GPI Input@1", "0x1,0x2"),
+              -1);
+}
+
 TEST_F(GpiHLSetPage, ConverterPagesDrawTheirHeaderStrips)
 {
     open_on(kHLFc, 1, "0x01,0x1088,0x1087,0xF001");

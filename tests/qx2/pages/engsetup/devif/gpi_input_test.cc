@@ -131,6 +131,61 @@ TEST_F(GpiInputPage, TheCursorPortLightsItsTargetAndTrigger)
     EXPECT_EQ(bt_state(54), 0);    // H/L Set
 }
 
+TEST_F(GpiInputPage, TargetAndTriggerButtonsChooseTheTable)
+{
+    open_gpi();
+    struct Case {
+        uint32_t trigger;
+        int target;
+        const GpiInputActionRow *want;
+        int lamp;
+    };
+    const Case targets[] = {
+        {GPI_TRIG_NONE, 0, nullptr, 33},
+        {2, 0, IN_SCU_ME1_notLevel_MP2, 33},
+        {1, 1, IN_SCU_ME2_Level, 34},
+        {4, 2, IN_SCU_ME3_notLevel_MP2, 35},
+        {0, 3, IN_SCU_PP_notLevel_MP2, 36},
+        {3, 4, IN_SCU_CMN_notLevel_rising_falling, 37},
+        {0, 4, IN_SCU_CMN_notLevel_any_nop, 37},
+        {1, 4, IN_SCU_CMN_Level, 37},
+    };
+    for (const Case &c : targets) {
+        TmpPnlGpiIn.trigger = c.trigger;
+        EXPECT_EQ(panel_devinterface_gpiinput_trgtbtnsel(c.target), c.want) << c.target << "/" << c.trigger;
+        EXPECT_EQ(BT_GetOnOff(c.lamp), 1) << c.target;
+        EXPECT_EQ(TmpPnlGpiIn.trigger, c.trigger) << "a target leaves the trigger";
+    }
+    EXPECT_EQ(panel_devinterface_gpiinput_trgtbtnsel(5), nullptr);
+
+    struct TrigCase {
+        GpiInputActionRow *table;
+        const char *value;
+        const GpiInputActionRow *want;
+        uint32_t trigger;
+        int lamp;
+    };
+    const TrigCase triggers[] = {
+        {IN_SCU_ME1_notLevel_MP2, "_LEVEL", IN_SCU_ME1_Level, 1, 52},
+        {IN_SCU_ME1_Level, "_RISING", IN_SCU_ME1_notLevel_MP2, 2, 49},
+        {IN_SCU_CMN_notLevel_any_nop, "_FALLING", IN_SCU_CMN_notLevel_rising_falling, 3, 50},
+        {IN_SCU_CMN_notLevel_rising_falling, "_ANY", IN_SCU_CMN_notLevel_any_nop, 4, 51},
+        {IN_SCU_PP_Level, "NOP", IN_SCU_PP_notLevel_MP2, 0, 53},
+        {IN_SCU_NoAct, "_RISING", IN_SCU_NoAct, 2, 49},
+        {nullptr, "_LEVEL", nullptr, 1, 52},
+    };
+    for (const TrigCase &c : triggers) {
+        TmpPnlGpiInActList = c.table;
+        EXPECT_EQ(panel_devinterface_gpiinput_trigbtnsel(c.value), c.want) << c.value;
+        EXPECT_EQ(TmpPnlGpiIn.trigger, c.trigger) << c.value;
+        EXPECT_EQ(BT_GetOnOff(c.lamp), 1) << c.value;
+    }
+    TmpPnlGpiInActList = IN_SCU_ME2_notLevel_MP2;
+    EXPECT_EQ(panel_devinterface_gpiinput_trigbtnsel("RISING"), nullptr);
+    EXPECT_EQ(panel_devinterface_gpiinput_trigbtnsel(nullptr), nullptr);
+    EXPECT_EQ(TmpPnlGpiIn.trigger, 1u) << "an unknown trigger name changes nothing";
+}
+
 TEST_F(GpiInputPage, BadPortNotificationsAreRefusedAndLogged)
 {
     open_gpi();

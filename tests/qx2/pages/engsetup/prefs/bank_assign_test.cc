@@ -229,6 +229,73 @@ TEST_F(BankAssignPage, PanelKnobWalksAcrossBanks)
     EXPECT_EQ(Key2BusAssignSelect, 119);
 }
 
+TEST_F(BankAssignPage, EachPageHasItsOwnNotificationHandlers)
+{
+    using Handler = int (*)(const char *);
+    struct Case {
+        Handler fn;
+        const char *value;
+        int want;
+    };
+    const Case cases[] = {
+        {utlassign_output_srclist, "KILL", 1},          {key2busassign_output_srclist, "KILL", 1},
+        {utlassign_output_srclist, "5,CAM5", -1},       {key2busassign_output_srclist, "5,CAM5,0,1", -1},
+        {utlassign_output_srclist, "5,CAM5,0", 0},      {key2busassign_output_srclist, "6,CAM6,9", 0},
+        {utlassign_output_outlist, "3,5", -1},          {key2busassign_output_outlist, "3,5,0,0", -1},
+        {utlassign_output_outlist, "49,5,0", -2},       {key2busassign_output_outlist, "0,5,0", -2},
+        {utlassign_output_outlist, "3,5,0", 0},         {key2busassign_output_outlist, "4,6,9", 0},
+        {utlassign_macro_namelist, "7,x,OPEN,y", 0},    {key2busassign_macro_namelist, "251,x,OPEN,y", -1},
+        {utlassign_macro_namelist, "7,x,OPEN", -1},     {key2busassign_macro_namelist, "0,x,OPEN,y", -1},
+        {utlassign_shotbox_namelist, "3,WIDE", -1},     {key2busassign_shotbox_namelist, "100,WIDE", -1},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.fn(c.value), c.want) << c.value;
+    EXPECT_EQ(utlassign_utility_cmdlist_init(), 0);
+    EXPECT_EQ(key2busassign_utility_cmdlist_init(), 0);
+
+    // A full source table refuses a 257th source on either page.
+    EXPECT_EQ(utlassign_output_srclist("KILL"), 1);
+    for (int n = 1; n <= 256; n++)
+        ASSERT_EQ(utlassign_output_srclist((std::to_string(n) + ",S,0").c_str()), 0) << n;
+    EXPECT_EQ(key2busassign_output_srclist("257,S,0"), -2);
+}
+
+TEST_F(BankAssignPage, NamedHandlersWorkOnTheirOwnPage)
+{
+    open_page(kUtl);
+    notify(kU + "@Set@4#3,7");
+    EXPECT_EQ(utlassign_macro_namelist("7,x,OPENING1,y"), 0);
+    EXPECT_STREQ(LS_GetData(1, 1, 4), "OPENING1");
+    utlassign_knob_bank(3);
+    EXPECT_EQ(UtlAssignSelect, 48);
+    utlassign_knob_button(5, 0);
+    EXPECT_EQ(UtlAssignSelect, 48) << "knob 2 without a change moves nothing";
+    utlassign_knob_button(5, 1);
+    EXPECT_EQ(UtlAssignSelect, 52);
+    utlassign_knob_bank(5);
+    EXPECT_EQ(UtlAssignSelect, 52) << "four banks only";
+    utlassign_knobsel("1");
+    EXPECT_EQ(UtlAssignSelect, 53);
+    notify(kU + "@Set@53#1,73240000");
+    utlassign_name_sel();
+    EXPECT_EQ(GetWindow(), 3);
+    type("NEWNAME");
+    EXPECT_TRUE(has(puts(), "put " + kU + "@Label@53#NEWNAME"));
+
+    open_page(kKey, 16);
+    notify(kK + "@Set@34#2,5");
+    key2busassign_knob_bank(2);
+    key2busassign_knob_button(3, 1);
+    EXPECT_EQ(Key2BusAssignSelect, 18);
+    key2busassign_knobsel("-1");
+    EXPECT_EQ(Key2BusAssignSelect, 17);
+    key2busassign_knobsel("1");
+    sent();
+    kwy2busassign_name_sel();
+    type("AB");
+    EXPECT_TRUE(has(puts(), "put " + kK + "@Label@34#AB"));
+}
+
 TEST_F(BankAssignPage, ShortcutCaptureStartsWithTheBank)
 {
     open_page(kKey, 16);
