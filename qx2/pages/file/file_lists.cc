@@ -327,7 +327,8 @@ int dev_change(int side, int id)
     for (int k = 0; k < 4; k++)
         if (FileStorePullDownId[k] == id)
             store = k;
-    if (store < 0 || (store == STORE_REGISTER && RegionGrp == 24))
+    // Unit ID Copy and Group ID Copy work only between stores.
+    if (store < 0 || (store == STORE_REGISTER && (RegionGrp == 24 || RegionGrp == 25)))
         return -1;
     *s.dev = store;
     *s.devstr = FileStoreCaption[store];

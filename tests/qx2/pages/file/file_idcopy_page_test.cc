@@ -182,6 +182,34 @@ TEST_F(IdCopyPages, EntryListsEverySwitcherCategoryOfBothSidesAndLeavesRegister)
     EXPECT_EQ(cell(2, 0, 16), "17");
 }
 
+// Neither twin takes the Register as a side, whatever the store pane hands
+// back; the other File pages do.
+TEST_F(IdCopyPages, NeitherTwinTakesTheRegisterAsASide)
+{
+    const struct {
+        uint32_t page;
+        int side;
+        int result;
+    } rows[] = {
+        {kUnitPage, SIDE_A, -1}, {kUnitPage, SIDE_B, -1}, {kGroupPage, SIDE_A, -1}, {kGroupPage, SIDE_B, -1},
+    };
+    for (const auto &r : rows) {
+        DevA = STORE_HDD;
+        DevB = STORE_CARD;
+        open(r.page);
+        const int before = r.side == SIDE_A ? DevA : DevB;
+        const int got = r.side == SIDE_A ? dual_devA_change(FileStorePullDownId[STORE_REGISTER])
+                                         : dual_devB_change(FileStorePullDownId[STORE_REGISTER]);
+        EXPECT_EQ(got, r.result) << std::hex << r.page << " side " << r.side;
+        EXPECT_EQ(r.side == SIDE_A ? DevA : DevB, before) << std::hex << r.page << " side " << r.side;
+    }
+    const int grp = RegionGrp;
+    RegionGrp = 4;
+    EXPECT_EQ(dual_devA_change(FileStorePullDownId[STORE_REGISTER]), 0);
+    EXPECT_EQ(DevA, STORE_REGISTER);
+    RegionGrp = grp;
+}
+
 // Both sides on the same store and directory: each category directory is
 // listed once, and what it holds is filed on both sides.
 TEST_F(IdCopyPages, SidesOnTheSameDirectoryShareOneListingOfEachCategory)
