@@ -122,5 +122,10 @@ int LoadIniFile()
         }
     }
     std::fclose(f);
+    // The file pages put their folders straight after the register-data
+    // folder: it ends with "/" however the file writes it.
+    size_t n = std::strlen(GL_RegistDataPath);
+    if (n > 0 && GL_RegistDataPath[n - 1] != '/')
+        ktr_strncat(GL_RegistDataPath, "/", sizeof GL_RegistDataPath);
     return 0;
 }

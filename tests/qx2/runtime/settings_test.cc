@@ -75,6 +75,35 @@ INSTANTIATE_TEST_SUITE_P(
         IniRow{"DebugMode=99999999999\n", "qx2.ini: GL_DebugMode = [2147483647]\n", 2147483647, "", "", 0},
         IniRow{"DebugMode=-99999999999\n", "qx2.ini: GL_DebugMode = [-2147483648]\n", -2147483648, "", "", 0}));
 
+// The register-data folder always ends with "/": the file pages put their
+// folders right after it.
+struct FolderRow {
+    const char *file;
+    const char *folder;
+};
+
+class RegistDataPathRows : public ::testing::TestWithParam<FolderRow> {};
+
+TEST_P(RegistDataPathRows, EndsWithSlash)
+{
+    menu_kit::ScratchDir d;
+    defaults();
+    d.write("qx2.ini", GetParam().file);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(LoadIniFile(), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_STREQ(GL_RegistDataPath, GetParam().folder);
+    ktr_strncpy(GL_RegistDataPath, "/mnt/data/", sizeof GL_RegistDataPath);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RegistDataPathRows,
+    ::testing::Values(FolderRow{"", "/mnt/data/"},
+                      FolderRow{"RegistDataPath=/mnt/data/\n", "/mnt/data/"},
+                      FolderRow{"RegistDataPath=/mnt/data\n", "/mnt/data/"},
+                      FolderRow{"RegistDataPath=/var/nfs/regs\r\n", "/var/nfs/regs/"},
+                      FolderRow{"RegistDataPath=\n", ""}));
+
 TEST(Settings, LongLineIsTwoLines)
 {
     menu_kit::ScratchDir d;
