@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <initializer_list>
+#include <vector>
 #include <sstream>
 
 namespace {
@@ -69,6 +72,119 @@ TEST_F(LogTexts, PanelRefusals)
         int module = 0;
         EXPECT_EQ(last(&module), c.text);
         EXPECT_EQ(module, c.module) << c.text;
+    }
+}
+
+// Every refusal of the tally, DCU and device setting members, word for
+// word, under the member's module; the refused write stores nothing.
+TEST_F(LogTexts, TallyDcuAndDeviceRefusals)
+{
+    auto with = [](std::initializer_list<unsigned char> head, size_t n) {
+        Bytes b(head);
+        b.resize(n, 0);
+        return b;
+    };
+    const LogCase cases[] = {
+        // Tally start points, wiring, copies and parallel tally.
+        {12, 0x1101, {128, 1}, 805, "panel_dec_tallystartpointtype: illegal startpoint No. = [128] > MAX_TALLY_STARTPOINT."},
+        {12, 0x1102, {200, 1, 1, 1}, 806,
+         "panel_dec_tallystartpointenbl: illegal startpoint No. = [200] > MAX_TALLY_STARTPOINT."},
+        {12, 0x1200, {0x04, 0x01, 1, 0, 1, 1}, 807, "panel_dec_tallywiresetup: illegal src addr = [1025] > MAX_TALLY_MATRIX."},
+        {12, 0x1200, {0, 0, 1, 0, 1, 1}, 807, "panel_dec_tallywiresetup: illegal src addr = [0] > MAX_TALLY_MATRIX."},
+        {12, 0x1200, {0, 1, 9, 0, 1, 1}, 807, "panel_dec_tallywiresetup: illegal src level = [9] > MAX_TALLY_LEVEL."},
+        {12, 0x1200, {0, 1, 0, 0, 1, 1}, 807, "panel_dec_tallywiresetup: illegal src level = [0] > MAX_TALLY_LEVEL."},
+        {12, 0x1300, {0x04, 0x00, 0, 1, 0, 2}, 808,
+         "panel_dec_tallydatacopy: illegal copyset no. = [1024] > MAX_TALLY_MATRIX."},
+        {12, 0x1400, {0x01, 0x0E, 0, 0, 1, 1, 1}, 809,
+         "panel_dec_paratallyassignaddr: illegal output number = [270] > MAX_PARATALLY_OUT."},
+        {12, 0x1400, {0, 0, 2, 0, 1, 1, 1}, 809, "panel_dec_paratallyassignaddr: illegal dcu number = [2] > MAX_DCU."},
+        {12, 0x1401, {0x01, 0x0E, 0, 1}, 810,
+         "panel_dec_paratallyassigntype: illegal output number = [270] > MAX_PARATALLY_OUT."},
+        {12, 0x1401, {0, 5, 2, 1}, 810, "panel_dec_paratallyassigntype: illegal dcu number = [2] > MAX_DCU."},
+        // External bus links.
+        {12, 0x5000, {9, 0, 1, 0, 1, 1}, 817,
+         "panel_dec_extlinkmatrixassign: illegal link number = [9] > MAX_BUSLINK_LINKMATRIX or 0."},
+        {12, 0x5000, {0, 0, 1, 0, 1, 1}, 817,
+         "panel_dec_extlinkmatrixassign: illegal link number = [0] > MAX_BUSLINK_LINKMATRIX or 0."},
+        {12, 0x5000, {1, 0x04, 0x01, 0, 1, 1}, 817,
+         "panel_dec_extlinkmatrixassign: illegal source start number = [1025] > MAX_TALLY_MATRIX."},
+        {12, 0x5000, {1, 0, 1, 0x04, 0x01, 1}, 817,
+         "panel_dec_extlinkmatrixassign: illegal destination start number = [1025] > MAX_TALLY_MATRIX."},
+        {12, 0x5000, {1, 0, 1, 0, 1, 9}, 817,
+         "panel_dec_extlinkmatrixassign: illegal matrix level = [9] > MAX_BUSLINK_LINKMATRIX."},
+        {12, 0x5001, {65, 1, 1, 1, 1}, 818,
+         "panel_dec_extlinkbusassign: illegal link number = [65] > MAX_BUSLINK_LINKNUM or 0."},
+        {12, 0x5001, {1, 1, 123, 1, 1}, 818,
+         "panel_dec_extlinkbusassign: illegal master bus number = [123] > MAX_EXT_BUSLINK_MASTERBUSSRC_TBL."},
+        {12, 0x5001, {1, 1, 1, 129, 1}, 818,
+         "panel_dec_extlinkbusassign: illegal linked destination number = [129] > MAX_BUSLINK_MATRIXSIZE."},
+        {12, 0x5001, {1, 1, 1, 1, 9}, 818,
+         "panel_dec_extlinkbusassign: illegal link table number = [9] > MAX_BUSLINK_LINKMATRIX."},
+        {12, 0x5002, {9, 0, 1, 1}, 819,
+         "panel_dec_extlinkxpttableassign: illegal link number = [9] > MAX_BUSLINK_LINKNUM or 0."},
+        {12, 0x5002, {1, 0, 129, 1}, 819,
+         "panel_dec_extlinkxpttableassign: illegal pair number = [129] > MAX_PAIR_NUM or 0."},
+        {12, 0x5002, {1, 0, 1, 129}, 819,
+         "panel_dec_extlinkxpttableassign: illegal linked src number = [129] > MAX_BUSLINK_MATRIXSIZE."},
+        // DCU parallel and GPI ports.
+        {12, 0x2000, {103, 1}, 829,
+         "panel_dec_InputConf: illegal Parallel Input Port No. = [103] > MAX_DCU_ParalellInputPort or 0."},
+        {12, 0x2010, {0, 1}, 829,
+         "panel_dec_InputConf: illegal Parallel Input Port No. = [0] > MAX_DCU_ParalellInputPort or 0."},
+        {12, 0x2000, {1, 0}, 829, "panel_dec_InputConf: illegal Write Assign Data = [0] ."},
+        {12, 0x2400, {0x01, 0x0F, 1}, 830,
+         "panel_dec_OutputConf: illegal Parallel Output Port No. = [271] > MAX_DCU_ParalellOutputPort or 0."},
+        {12, 0x2410, {0, 1, 0}, 830, "panel_dec_OutputConf: illegal Write Assign Data = [0] ."},
+        {12, 0x2100, with({51}, 9), 831,
+         "panel_dec_InputAssign: illegal GPI Input Port No. = [51] > MAX_DCU_GpiInputPort or 0."},
+        {12, 0x2100, with({1, 5}, 9), 831, "panel_dec_InputAssign: illegal Trigger Type. = [5]."},
+        {12, 0x2100, with({1, 4, 5}, 9), 831, "panel_dec_InputAssign: illegal Target Type. = [5]."},
+        {12, 0x2500, with({51}, 13), 833,
+         "panel_dec_OutputAssign: illegal GPI Output Port No. = [51] > MAX_DCU_GpiOutputPort or 0."},
+        {12, 0x2500, with({1, 5}, 13), 833, "panel_dec_OutputAssign: illegal Trigger Type. = [5]."},
+        {12, 0x2500, with({1, 0, 47}, 13), 833, "panel_dec_OutputAssign: illegal Target Type. = [2f]."},
+        {12, 0x2101, with({51}, 6), 832,
+         "panel_dec_FC_InputAssign: illegal GPI Input Port No. = [51] > MAX_DCU_GpiInputPort or 0."},
+        // Serial tally.
+        {12, 0x1530, {2, 0, 0, 0, 1}, 841, "panel_dec_serialtallyassignaddrbit: illegal dcu no = [2]."},
+        {12, 0x1530, {16, 1, 0, 0, 1}, 841, "panel_dec_serialtallyassignaddrbit: illegal port no = [1].  dcu no = [16]"},
+        {12, 0x1530, {1, 0, 128, 0, 1}, 841,
+         "panel_dec_serialtallyassignaddrbit: illegal bit no = [128].  dcu no = [1], port no = [0]"},
+        // DCU serial ports.
+        {12, 0x3000, {31, 1}, 844, "panel_dec_dcuserial_type: illegal port no = [31]."},
+        {12, 0x3010, {0, 1}, 844, "panel_dec_dcuserial_type: illegal port no = [0]."},
+        {12, 0x3002, {31, 1}, 843, "panel_dec_dcuserial_scu: illegal port no = [31]."},
+        {12, 0x3001, {31, 'A'}, 846, "panel_dec_dcuserial_name: illegal port no = [31]."},
+        {12, 0x3011, {1, 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O', 'P', 'Q'}, 846,
+         "panel_dec_dcuserial_name: illegal name length = [ABCDEFGHIJKLMNOPQ]."},
+        {12, 0x3101, {4, 0, 'A'}, 847, "panel_dec_dcuserial_pbusdevname: illegal scu no = [4]."},
+        {12, 0x3101, {1, 24, 'A'}, 847, "panel_dec_dcuserial_pbusdevname: illegal device id = [24]."},
+        {12, 0x3100, {0, 0, 1, 1}, 848, "panel_dec_dcuserial_pbusdelay: illegal scu no = [0]."},
+        {12, 0x3100, {3, 24, 1, 1}, 848, "panel_dec_dcuserial_pbusdelay: illegal device id = [24]."},
+        {12, 0x3201, {31, 1}, 850, "panel_dec_dcuserial_vtrddr_tcsrc: illegal port no = [31]."},
+        {12, 0x3312, {31, 1}, 850, "panel_dec_dcuserial_vtrddr_tcsrc: illegal port no = [31]."},
+        {12, 0x3200, {31, 1, 1}, 849, "panel_dec_dcuserial_vtrconstant: illegal port no = [31]."},
+        {12, 0x3210, {1, 17, 1}, 849, "panel_dec_dcuserial_vtrconstant: illegal constant id = [17]."},
+        {12, 0x3301, {31, 1}, 851, "panel_dec_dcuserial_ddrtype: illegal port no = [31]."},
+        {12, 0x3416, {0, 1}, 851, "panel_dec_dcuserial_ddrtype: illegal port no = [0]."},
+        {12, 0x3300, {31, 1, 1}, 852, "panel_dec_dcuserial_ddrconstant: illegal port no = [31]."},
+        {12, 0x3410, {1, 10, 1}, 852, "panel_dec_dcuserial_ddrconstant: illegal constant id = [10]."},
+        {12, 0x3500, {31, 1, 1}, 880, "panel_dec_dcuserial_dveousconstant: illegal port no = [31]."},
+        {12, 0x3510, {1, 5, 1}, 880, "panel_dec_dcuserial_dveousconstant: illegal constant id = [5]."},
+        // Device control.
+        {14, 0x0000, {0, 25, 0, 1}, 820,
+         "panel_dec_pbusworkbufstatus: illegal device id = [25] > MAX_PBUS_DEVNUM or 0."},
+        {14, 0x0000, {0, 0, 0, 1}, 820, "panel_dec_pbusworkbufstatus: illegal device id = [0] > MAX_PBUS_DEVNUM or 0."},
+    };
+    for (const LogCase &c : cases) {
+        SCOPED_TRACE(c.text);
+        Bytes m = pnl(c.group, c.cmd, c.data);
+        std::vector<unsigned char> before(PnlBuf, PnlBuf + PNL_BUF_SIZE);
+        EXPECT_EQ(panel_bridgefunc_bufaccess(WR_DATA, m.data()), 0);
+        int module = 0;
+        EXPECT_EQ(last(&module), c.text);
+        EXPECT_EQ(module, c.module);
+        EXPECT_TRUE(std::equal(before.begin(), before.end(), PnlBuf));
     }
 }
 
