@@ -410,6 +410,63 @@ TEST_F(SwrFeature, HddEventLines)
     EXPECT_TRUE(codec_kit::take_lines(7).empty());
 }
 
+// Every frame-memory event, progress and report text, each reached through
+// the address map from the switcher's message, for the clients of its mask.
+TEST_F(SwrFeature, EveryFrameMemoryNoticeText)
+{
+    FMemHDDEvent_cid = 1u << 1;
+    FMemAutoExtract_cid = 1u << 2;
+    StatusReport_cid = 1u << 3;
+    struct Row {
+        uint8_t host;
+        Bytes msg; // address and data
+        int cid;
+        const char *line;
+    };
+    const Row rows[] = {
+        // Disk events: data[0] for the formats or when data[1] is 0, else data[1] signed.
+        {1, {0x20, 0x08, 26, 3, 0}, 1, "16@Frame Mem@External HDD@Restore#3\r\n"},
+        {2, {0x20, 0x08, 27, 3, 0xFF}, 1, "32@Frame Mem@External HDD@Restore Cancel#-1\r\n"},
+        {1, {0x20, 0x08, 28, 7, 0}, 1, "16@Frame Mem@External HDD@Backup#7\r\n"},
+        {1, {0x20, 0x08, 29, 7, 2}, 1, "16@Frame Mem@External HDD@Backup Cancel#2\r\n"},
+        {1, {0x20, 0x08, 30, 1, 9}, 1, "16@Frame Mem@External HDD@Format#1\r\n"},
+        {2, {0x20, 0x08, 42, 4, 0}, 1, "32@Frame Mem@External HDD@Restore Append#4\r\n"},
+        {1, {0x20, 0x08, 44, 0, 0xFE}, 1, "16@Frame Mem@External HDD@Backup Append#-2\r\n"},
+        {2, {0x20, 0x08, 46, 15, 3}, 1, "32@Frame Mem@External HDD@15 Partition Format#15\r\n"},
+        // Progress: the 16-bit count and the percentage of the second value.
+        {1, {0x20, 0x10, 0x48, 0x01, 0x00, 0xFF, 0xFF}, 1, "16@Frame Mem@External HDD@Progress Restore#256,100,0\r\n"},
+        {2, {0x20, 0x10, 0x49, 0x00, 0x02, 0x00, 0x01}, 1, "32@Frame Mem@External HDD@Progress Backup#2,1,0\r\n"},
+        {1, {0x20, 0x10, 0x4A, 0x00, 0x00, 0x00, 0x00}, 1, "16@Frame Mem@External HDD@Progress Format#0,0,0\r\n"},
+        {1, {0x20, 0x10, 0x50, 0x00, 0x05, 0x80, 0x00}, 2, "16@Frame Mem@Progress Post-Process#5,50,0\r\n"},
+        {2, {0x20, 0x10, 0x51, 0x00, 0x06, 0x05, 0x1F}, 2, "32@Frame Mem@Clip@Progress AutoExtract#6,2,0\r\n"},
+        {1, {0x20, 0x10, 0x52, 0x00, 0x07, 0x02, 0x8F}, 2,
+         "16@Frame Mem@External Device@Progress Backup to DDR/VTR#7,1,0\r\n"},
+        {2, {0x20, 0x10, 0x53, 0x00, 0x08, 0x40, 0x00}, 2,
+         "32@Frame Mem@External Device@Progress Restore from DDR/VTR#8,25,0\r\n"},
+        // Auto extract and the recorder events.
+        {1, {0x20, 0x08, 0x30, 'M', '0', '0', '0', '1', 4}, 2, "16@Frame Mem@Clip@Auto Extract@Start#M0001,4\r\n"},
+        {2, {0x20, 0x08, 0x42, 0xFF, 0, 1, 2}, 2,
+         "32@Frame Mem@External Device@Restore from DDR/VTR#-1,0,1,2\r\n"},
+        {1, {0x20, 0x08, 0x41, 0xFD}, 2, "16@Frame Mem@External Device@Backup to DDR/VTR Cancel#-3\r\n"},
+        {2, {0x20, 0x08, 0x43, 5}, 2, "32@Frame Mem@External Device@Restore from DDR/VTR Cancel#5\r\n"},
+        // Status reports: a still's file name and a row of the clip table.
+        {1, {0x14, 0x00, 0x81, 0x01, 0x02, 0xAB, 'M', 'l', 'o', 'g', 'o', 0, 0, 0, 0}, 3,
+         "16@Frame Mem@Status@File Name Sense#258,AB,Mlogo\r\n"},
+        {2, {0x14, 0x00, 0x08, 3, 4, 0x01, 0x00, 7, 'C', 'L', 'P', '0', '1'}, 3,
+         "Frame Mem@Clip@Internal Table#3,4,CLP01,256,1\r\n"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.line);
+        ktr_bridgefunc_bufaccess(WR_DATA, swr(r.host, r.msg).data());
+        EXPECT_EQ(codec_kit::take_lines(r.cid), Lines{r.line});
+        for (int other : {1, 2, 3}) {
+            if (other != r.cid) {
+                EXPECT_TRUE(codec_kit::take_lines(other).empty()) << other;
+            }
+        }
+    }
+}
+
 TEST_F(SwrFeature, FrameMemoryNoticeLines)
 {
     FMemAutoExtract_cid = 1u;
