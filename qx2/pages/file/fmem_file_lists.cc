@@ -535,6 +535,9 @@ int list_init(int side)
         ktr_strncpy(s.dir, FILE_DIR_DEFAULT, 16);
         ktr_strncpy(s.dir_hdd, FILE_DIR_DEFAULT, 16);
     }
+    // The rows of a frame-memory side are numbered from 1, whatever the
+    // register page shown before numbered its rows from.
+    *s.min = 1;
     char *folder = side_folder(side);
     if (!(*s.dev == *old_dev(side) && (*s.dev == STORE_REGISTER || !std::strcmp(s.dir, old_dir(side)))))
         ktr_strncpy(folder, "DEFAULT", 16);

@@ -196,6 +196,44 @@ TEST_F(FmemPages, TheConvertButtonFollowsTheFileTypeOnAStore)
     }
 }
 
+// The register pages of the effect banks 101-300 number their rows from
+// 101, 201 or 301; the frame-memory pages after them count from 1 again:
+// knob value v is row v - 1 on every side, and a touched row shows its
+// number + 1.
+TEST_F(FmemPages, AfterAnEffectBankPageTheRowsCountFromOneAgain)
+{
+    for (uint32_t bank_page : {0x71220000u, 0x71230000u, 0x71240000u}) {
+        on_store(0, STORE_HDD);
+        on_store(1, STORE_HDD);
+        open(bank_page);
+        ASSERT_GT(ListMinA, 1) << std::hex << bank_page;
+        open(0x71510200);
+        listing(FileFindIDA, {disk("DEFAULT", "SWR000D001/MA.FMEM_001.SFM"), disk("DEFAULT", "SWR000D001/MB.FMEM_002.SFM"),
+                              disk("DEFAULT", "SWR000D001/MC.FMEM_003.SFM")});
+        listing(FileFindIDB, {disk("DEFAULT", "SWR000D001/MA.FMEM_001.SFM"), disk("DEFAULT", "SWR000D001/MB.FMEM_002.SFM")});
+        ASSERT_EQ(ListMaxA, 3) << std::hex << bank_page;
+        ASSERT_EQ(ListMaxB, 2) << std::hex << bank_page;
+        const struct {
+            int knob, value, side, row;
+        } turns[] = {{1, 3, 0, 2}, {1, 1, 0, 0}, {2, 2, 1, 1}, {2, 1, 1, 0}};
+        for (const auto &t : turns) {
+            EXPECT_EQ(t.side == 0 ? dual_knob_listA(t.value) : dual_knob_listB(t.value), 0)
+                << std::hex << bank_page << std::dec << " knob " << t.knob << " value " << t.value;
+            EXPECT_EQ(t.side == 0 ? ListSelA : ListSelB, t.row)
+                << std::hex << bank_page << std::dec << " knob " << t.knob << " value " << t.value;
+        }
+        EXPECT_EQ(dual_listA_sel(1), 0);
+        EXPECT_EQ(NB_GetVar(1), 2) << std::hex << bank_page;
+        press("LOCAL@File@Single@Detail A");
+        open(0x71510201);
+        listing(FileFindIDC, {disk("DEFAULT", "SWR000D001/MA.FMEM_001.SFM"), disk("DEFAULT", "SWR000D001/MB.FMEM_002.SFM"),
+                              disk("DEFAULT", "SWR000D001/MC.FMEM_003.SFM")});
+        ASSERT_EQ(ListMaxC, 3) << std::hex << bank_page;
+        EXPECT_EQ(single_knob_list(3), 0) << std::hex << bank_page;
+        EXPECT_EQ(ListSelC, 2) << std::hex << bank_page;
+    }
+}
+
 TEST_F(FmemPages, FileEditOnSideBOpensItsFolderCursorAndRowCount)
 {
     on_store(0, STORE_HDD);
