@@ -242,6 +242,42 @@ TEST_F(Link, LinkBusSelectSetsTheBusBit)
     EXPECT_EQ(link(CMDID_READ, "GPI Link@Link Bus Select@2").messages, (Lines{"01 03 04 20 17 12 02"}));
     for (const char *b : {"123, Enable", "0, Enable", "40", "x, Enable"})
         EXPECT_EQ(link(CMDID_PUT, std::string("GPI Link@Link Bus Select@2#") + b).result, -1) << b;
+    // Bus 118 has the table's last bit (22: byte 2, bit 6); buses 119 to 122
+    // have none, and a write to one of them would change bit 0 for all four.
+    w = link(CMDID_PUT, "GPI Link@Link Bus Select@2#118, Enable");
+    ASSERT_EQ(w.messages.size(), 1u);
+    EXPECT_EQ(w.messages[0], "01 03 16 20 97 12 02 00 00 40 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+    for (const char *b : {"119, Enable", "122, Disable"}) {
+        w = link(CMDID_PUT, std::string("GPI Link@Link Bus Select@2#") + b);
+        EXPECT_EQ(w.result, -1) << b;
+        EXPECT_TRUE(w.messages.empty()) << b;
+    }
+}
+
+// The switcher's report of a list's 18-byte mask: each bus is told by its
+// own bit, and the buses beyond the bit table (119 to 122) by none: bit 0,
+// which no bus owns, does not turn them on.
+TEST_F(Link, LinkBusSelectToldFromTheSwitchersMask)
+{
+    Subscribed s(tally_kit::link_walk, "GPI Link@Link Bus Select@2", "GPI@Link Bus Select@2");
+    s.count_in_mirror();
+    // Byte 0 all set (bits 0-7: bit 0 no bus's, 7 and 6 buses 53 and 54,
+    // 3, 2, 5, 4 buses 111-114), byte 2 bit 0 (bit 16: bus 40).
+    std::vector<unsigned char> m = {0x01, 0x03, 0x16, 0x20, 0x17, 0x12, 0x02, 0xFF, 0x00, 0x01};
+    m.resize(7 + 18, 0x00);
+    EXPECT_GE(ktr_bridgefunc_bufaccess(WR_DATA, m.data()), 0);
+    EXPECT_EQ(s.pass(), 1);
+    const Lines l = s.lines();
+    ASSERT_EQ(l.size(), 122u);
+    std::vector<int> on;
+    for (size_t i = 0; i < l.size(); i++) {
+        EXPECT_EQ(l[i].substr(0, l[i].find(',')), std::to_string(i + 1));
+        if (l[i].ends_with(",Enable"))
+            on.push_back(static_cast<int>(i + 1));
+        else
+            EXPECT_TRUE(l[i].ends_with(",Disable")) << l[i];
+    }
+    EXPECT_EQ(on, (std::vector<int>{40, 53, 54, 111, 112, 113, 114}));
 }
 
 TEST_F(Link, RowWords)

@@ -239,6 +239,8 @@ inline constexpr int INTLINK_TABLES = 8;
 inline constexpr int INTLINK_ENTRIES = 128;
 inline constexpr int INTLINK_MASTER_SOURCES = 202;
 inline constexpr int GPILINK_BUSES = 122;
+// Buses of the GPI link lists that the mask bit table places.
+inline constexpr int GPILINK_MAPPED_BUSES = 118;
 
 #pragma pack(push, 1)
 struct IntLinkBusAssignEntry {

@@ -563,6 +563,15 @@ int ktr_enc_gpilink_linkbusselect(ClientCmdData_t *r, CmdData **list)
                    static_cast<int>(n));
         return -1;
     }
+    // The bit table places buses 1 to 118; a bus beyond it has no bit of its
+    // own in the mask, and setting one would change a bit no bus owns for
+    // every such bus at once.
+    if (n > GPILINK_MAPPED_BUSES) {
+        printf("ktr_enc_gpilink_linkbusselect: no mask bit for master bus number [%d].\n", static_cast<int>(n));
+        Log_Output(3, MOD_BUSSELECT_ENC, "ktr_enc_gpilink_linkbusselect: no mask bit for master bus number [%d].",
+                   static_cast<int>(n));
+        return -1;
+    }
     // The mask the mirror holds for this list, with bus n's bit changed.
     unsigned char query[8] = {CLASS_SWR, 4, r->ea, 0x17, 0x12, static_cast<uint8_t>(r->num_arg1)};
     uint8_t mask[18];
@@ -589,7 +598,7 @@ int ktr_dec_gpilink_linkbusselect(Clientdmb *block, ClientReqDataQueue_t *entry,
     char text[32];
     for (unsigned n = 1; n <= GPILINK_BUSES; n++) {
         unsigned bit = val_buslink_linkbusselect_bitoffset[n - 1];
-        bool on = (mask[bit / 8] & (1u << (bit % 8))) != 0;
+        bool on = n <= GPILINK_MAPPED_BUSES && (mask[bit / 8] & (1u << (bit % 8))) != 0;
         snprintf(text, sizeof text, "%u,%s", n, on ? "Enable" : "Disable");
         sys_queue_list_line(entry, text);
     }
