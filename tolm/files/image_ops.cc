@@ -207,6 +207,12 @@ static void uncompressed_name(const char *final_name, char *out, size_t size)
         strcpy(sf2, ".SFM");
 }
 
+static const char *base_name_of(const char *path)
+{
+    const char *slash = strrchr(path, '/');
+    return slash ? slash + 1 : path;
+}
+
 static void make_dir_of(const char *path)
 {
     char dir[256];
@@ -267,13 +273,21 @@ void do_fio_importimage(TlmQueueRecord *rec)
         return send_back(rec);
     }
     // A compressing import whose name holds no ".SF2" would compress a still
-    // onto itself and then remove it: the converter writes a side name.
+    // onto itself and then remove it: the converter writes the still under
+    // the same file name in a folder of this worker's own, since the name
+    // carries the still's name and register and must keep its form.
+    char side_dir[64];
+    snprintf(side_dir, sizeof side_dir, "/var/tmp/import.%d", getpid());
     bool same_name = compressing && strcmp(video, video_final) == 0;
-    if (same_name)
-        snprintf(video, sizeof video, "%s%s%d", "/var/tmp/", "Mimport.", getpid());
     bool same_key = compressing && has_key && strcmp(key, key_final) == 0;
-    if (same_key)
-        snprintf(key, sizeof key, "%s%s%d", "/var/tmp/", "Kimport.", getpid());
+    if (same_name || same_key)
+        mkdir(rp(side_dir).c_str(), 0700);
+    // A file name too long for the side folder leaves the converter no
+    // name to write: it reports a destination it cannot open.
+    if (same_name && snprintf(video, sizeof video, "%s/%s", side_dir, base_name_of(video_final)) >= (int)sizeof video)
+        video[0] = '\0';
+    if (same_key && snprintf(key, sizeof key, "%s/%s", side_dir, base_name_of(key_final)) >= (int)sizeof key)
+        key[0] = '\0';
     int r = fn(rp(src).c_str(), rp(video).c_str(), has_key ? rp(key).c_str() : nullptr, ip.format, ip.voffset,
                ip.hoffset);
     if (r >= 1 && r <= 4) {
@@ -325,6 +339,13 @@ void do_fio_importimage(TlmQueueRecord *rec)
         } else if (has_key && is_file_exist(key) == 1) {
             compress_into(key, key_final, rec);
         }
+    }
+    if (same_name || same_key) {
+        if (same_name)
+            tlm_unlink(video);
+        if (same_key)
+            tlm_unlink(key);
+        rmdir(rp(side_dir).c_str());
     }
     fflush(stdout);
     tlm_unlink(IMPORT_TEMP);

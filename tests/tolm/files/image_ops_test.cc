@@ -75,6 +75,9 @@ TEST(ImageOps, Answers)
         {"compressing import leaves only the .SF2", INDX_FILE_FMEM_BMP2SFM_COMPRESS, "/mnt/data/in/plain.bmp",
          "/mnt/data/c/MC.FMEM_003.SF2,MYHOST:NULL,1,0,0", OK, "/mnt/data/c/MC.FMEM_003.SF2",
          "/mnt/data/c/MC.FMEM_003.SFM"},
+        {"compressing import to a plain still name: compressed in place", INDX_FILE_FMEM_BMP2SFM_COMPRESS,
+         "/mnt/data/in/plain.bmp", "/mnt/data/c/MD.FMEM_007.SFM,MYHOST:/mnt/data/c/SD.FMEM_007.SFM,1,0,0", OK,
+         "/mnt/data/c/MD.FMEM_007.SFM", "/mnt/data/c/SD.FMEM_007.SFM"},
         {"truncated picture", INDX_FILE_FMEM_BMP2SFM, "/mnt/data/in/trunc.bmp", "/mnt/data/t/MT.FMEM_004.SFM,MYHOST:NULL,1,0,0",
          {FILEXFER_ERROR, TOLM_STAT_ERROR_ILLEGALFORMAT}, "", "/mnt/data/t/MT.FMEM_004.SFM"},
         {"missing picture", INDX_FILE_FMEM_TGA2SFM, "/mnt/data/in/none.tga", "/mnt/data/t/MN.FMEM_005.SFM,MYHOST:NULL,1,0,0",
@@ -95,6 +98,8 @@ TEST(ImageOps, Answers)
             EXPECT_FALSE(g.rs.root.exists(r.absent)) << r.what;
         }
     }
+    // The side still of the in-place compression went with its folder.
+    EXPECT_FALSE(g.rs.root.exists("/var/tmp/import." + std::to_string(getpid())));
     // The compressed still decompresses back to the plain import of the same
     // picture under the same name, byte for byte.
     ASSERT_EQ(g.run(INDX_FILE_FMEM_UNCOMPRESS, "/mnt/data/c/MC.FMEM_003.SF2", "/mnt/data/c2/MC.FMEM_003.SFM"), OK);
