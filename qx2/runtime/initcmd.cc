@@ -10,6 +10,7 @@
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
 #include "qx2/runtime/pane.h"
+#include "qx2/runtime/settings.h"
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/unitnames.h"
 
@@ -53,7 +54,10 @@ void dual_lines(const char *verb, bool set, bool clear)
 
 int InitialProgress(int flag)
 {
-    GL_InitProgress_PaneID = PaneProgress_Create("Initialize", "Initializing now...", flag);
+    // While the initial-read pop-ups are switched off the sequence runs
+    // without its pane.
+    GL_InitProgress_PaneID =
+        GL_InitialReadPopupDisable ? 0 : PaneProgress_Create("Initialize", "Initializing now...", flag);
     GL_InitProgress = 1;
     GL_MainCounter = 0;
     return 0;
