@@ -303,10 +303,26 @@ int lm_out_cmx_BRow(FILE *fp, uint8_t *pSrcBlock, lm_edit_data *pListHead, lm_ed
 
 namespace {
 
+// Both edits are looked up from the head of the list; their positions give
+// the number of edits written, none when the end edit comes before the start
+// edit (the title and FCM lines are written all the same).
+int cmxRange(lm_edit_data *pEDL, int startEdit, int endEdit, uint32_t *startCell, int32_t *count) {
+    if (pEDL == nullptr || startEdit < 0 || startEdit > 0xFFFF || endEdit < 0 || endEdit > 0xFFFF) return -1;
+    const uint32_t head = reinterpret_cast<const lm_list_info *>(pEDL)->listHead;
+    if (head == 0) return -1;
+    uint32_t s = head, e = head;
+    int32_t sPos = 0, ePos = 0;
+    if (lm_searchByEditNo(pEDL, static_cast<uint16_t>(startEdit), &s, &sPos) != 0) return -1;
+    if (lm_searchByEditNo(pEDL, static_cast<uint16_t>(endEdit), &e, &ePos) != 0) return -1;
+    *startCell = s;
+    *count = ePos >= sPos ? ePos - sPos + 1 : 0;
+    return 0;
+}
+
 int dumpCmx(lm_edit_data *pEDL, FILE *fp, int startEdit, int endEdit, const char *aliasTable) {
     uint32_t startCell = 0;
     int32_t count = 0;
-    if (lm_x1_findRange(pEDL, startEdit, endEdit, &startCell, &count) != 0) return -1;
+    if (cmxRange(pEDL, startEdit, endEdit, &startCell, &count) != 0) return -1;
     if (fp == nullptr) return LM_ERR_FILE;
     const lm_list_info *info = reinterpret_cast<const lm_list_info *>(pEDL);
 

@@ -315,6 +315,25 @@ TEST(WriterCmx, Failures) {
     }
 }
 
+TEST(WriterCmx, EndEditBeforeStartEditWritesNoEvents) {
+    List t;
+    t.edit(1, 0x1C, 1, "TAPE1");
+    t.edit(2, 0x1C, 1, "TAPE2");
+    t.edit(3, 0x1C, 1, "TAPE3");
+    int rc = -5;
+    const std::string out = t.cmx(3, 1, &rc);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(out, "TITLE: TARQ EDITING CONTROL SOFTWARE\r\n\r\n\r\nFCM: DROP FRAME\r\n");
+    // The end edit is found from the head of the list, not from the start edit.
+    const std::vector<std::string> one = eventLines(t.cmx(2, 2, &rc));
+    ASSERT_EQ(rc, 0);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].substr(0, 3), "002");
+    // An end edit that the list does not hold is still refused.
+    EXPECT_EQ(t.cmx(1, 9, &rc), "");
+    EXPECT_EQ(rc, -1);
+}
+
 TEST(WriterCmx, ThousandthReelIsAFailure) {
     // 999 reel numbers: 500 dissolves of two reels each name 1000 reels.
     std::vector<uint8_t> buf(600 * LM_CELL_SIZE);
