@@ -417,10 +417,10 @@ void file_save_sys_exec(const char *name, int mode)
     char when[30] = {};
     const time_t now = time(nullptr);
     char buf[32];
-    if (ctime_r(&now, buf) != nullptr) {
-        buf[strcspn(buf, "\n")] = 0;
+    // The ctime text keeps its line feed: the file's end tag of the time
+    // then starts the next line.
+    if (ctime_r(&now, buf) != nullptr)
         std::snprintf(when, sizeof(when), "%.29s", buf);
-    }
     char model[30] = {};
     char ver[30] = {};
     const char *text = zekSysVersionString();

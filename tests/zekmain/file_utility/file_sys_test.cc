@@ -3,6 +3,7 @@
 // they are taken over), saving them with the chosen save areas, and the ways
 // back to the console that opened the screen.
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,12 @@ TEST_F(SysFile, SavedSetupAreasLoadBack)
     EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
     const std::string text = root.read("/mnt/usb/usb1/D/ZEK/mine.EST");
     EXPECT_NE(text.find("EditingControl"), std::string::npos);
+    // The save time is the ctime text with its line feed, so the end tag
+    // stands at the start of the next line.
+    const size_t open = text.find("<FileInfo>\n<TimeCreation>");
+    ASSERT_NE(open, std::string::npos) << text.substr(0, 200);
+    const size_t value = open + std::strlen("<FileInfo>\n<TimeCreation>");
+    EXPECT_EQ(text.substr(value + 24, 17), "\n</TimeCreation>\n") << text.substr(0, 200);
     static _ZEK_SETUP_DATA back;
     std::memset(&back, 0, sizeof back);
     FILE *f = std::fopen((root.path() + "/mnt/usb/usb1/D/ZEK/mine.EST").c_str(), "r");
@@ -222,7 +229,7 @@ TEST_F(SysFile, SavedSetupAreasLoadBack)
     std::fclose(f);
     EXPECT_EQ(back.super_impose.vertical_position, 9);
     EXPECT_EQ(back.vqe_ctrl.control, 0) << "an area not chosen is not written";
-    EXPECT_NE(std::string(t), "");
+    EXPECT_EQ(std::strlen(t), 24u) << "the line feed is not part of the time read back";
     // The model and version come from the editor's version text.
     const std::string version = zekSysVersionString();
     EXPECT_EQ(std::string(m), version.substr(0, version.find(' ')));
