@@ -915,6 +915,10 @@ void single_init()
 
 void single_buttons()
 {
+    // The folder-aware frame-memory File Edit page keeps its rows apart from
+    // these and offers Rename and Delete for any block of a side with rows.
+    if (GL_NowPage == 0x71510201u)
+        return;
     bool none = RegionGrp == 24 || RegionGrp == 25;
     if (DevC == STORE_REGISTER)
         none = none || RegionGrp <= 3 || (RegionGrp >= 20 && RegionGrp <= 23) || RegionGrp == 40;

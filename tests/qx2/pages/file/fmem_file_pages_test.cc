@@ -234,6 +234,37 @@ TEST_F(FmemPages, AfterAnEffectBankPageTheRowsCountFromOneAgain)
     }
 }
 
+// Choosing rows on the File Edit page moves the block and leaves Rename
+// and Delete as they are: they work on any block of a side with rows.
+TEST_F(FmemPages, ChoosingRowsOnTheFileEditPageKeepsRenameAndDelete)
+{
+    on_store(0, STORE_HDD);
+    on_store(1, STORE_HDD);
+    open(0x71510200);
+    listing(FileFindIDA, {disk("DEFAULT", "SWR000D001/MA.FMEM_001.SFM"), disk("DEFAULT", "SWR000D001/MB.FMEM_002.SFM"),
+                          disk("DEFAULT", "SWR000D001/MC.FMEM_003.SFM")});
+    press("LOCAL@File@Single@Detail A");
+    open(0x71510201);
+    listing(FileFindIDC, {disk("DEFAULT", "SWR000D001/MA.FMEM_001.SFM"), disk("DEFAULT", "SWR000D001/MB.FMEM_002.SFM"),
+                          disk("DEFAULT", "SWR000D001/MC.FMEM_003.SFM")});
+    ASSERT_EQ(ListMaxC, 3);
+    const struct {
+        const char *what;
+        int msg, ax, bx, row;
+    } steps[] = {
+        {"row touched", LMSG_LISTSEL, 1, 2, 2},
+        {"position knob", LMSG_KNOBVAR, 1, 1, 0},
+        {"block-size knob", LMSG_KNOBVAR, 3, 2, 0},
+        {"select-all", LMSG_LISTFLASH, 1, 0, 0},
+    };
+    for (const auto &st : steps) {
+        lmsg(st.msg, st.ax, st.bx);
+        EXPECT_EQ(ListSelC, st.row) << st.what;
+        EXPECT_EQ(BT_GetVisible(3), 0) << st.what << ": Rename";
+        EXPECT_EQ(BT_GetVisible(4), 0) << st.what << ": Delete";
+    }
+}
+
 TEST_F(FmemPages, FileEditOnSideBOpensItsFolderCursorAndRowCount)
 {
     on_store(0, STORE_HDD);
