@@ -20,6 +20,8 @@
 #include "qx2/runtime/sysconf.h"
 #include "qx2/runtime/text.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -115,6 +117,22 @@ int page_handler(const char *value)
     return 1;
 }
 
+// A decimal number, blanks around it allowed, nothing else.
+bool read_long(const char *text, long *out)
+{
+    char *end = nullptr;
+    errno = 0;
+    long v = std::strtol(text, &end, 10);
+    if (end == text || errno == ERANGE)
+        return false;
+    while (*end == ' ')
+        end++;
+    if (*end)
+        return false;
+    *out = v;
+    return true;
+}
+
 void panel_select(const char *value)
 {
     char buf[256];
@@ -122,21 +140,27 @@ void panel_select(const char *value)
     char *parts[2];
     if (SplitVars(buf, parts, 2) != 2)
         return;
-    int kind = std::atoi(parts[0]), button = std::atoi(parts[1]);
+    long kind = 0, button = 0;
+    if (!read_long(parts[0], &kind) || !read_long(parts[1], &button) || button < INT_MIN || button > INT_MAX) {
+        Log_Output(3, LOGMOD_PAGES, "Panel Select [%.40s]: not two numbers, refused", value);
+        return;
+    }
+    // Only a button the assignment page has opens it.
+    const int id = static_cast<int>(button);
     if (kind == 0) {
-        GL_SelectButtonID = button;
+        GL_SelectButtonID = id;
         GL_ShortCutMenu = GL_NowPage;
-        if (button < 16)
+        if (id >= 0 && id < 16)
             GL_CreatePage = PAGE_PREFS_UTILITY;
     } else if (kind == 1) {
-        GL_UtlAsgnSelectButtonID = button;
+        GL_UtlAsgnSelectButtonID = id;
         GL_UtlAsgnShortCutMenu = GL_NowPage;
-        if (button < 0x60)
+        if (id >= 0 && id < 0x60)
             GL_CreatePage = PAGE_UTILITY_ASSIGN;
     } else if (kind == 2) {
-        GL_XptAsgnSelectButtonID = button;
+        GL_XptAsgnSelectButtonID = id;
         GL_XptAsgnShortCutMenu = GL_NowPage;
-        if (button < 0xA0)
+        if (id >= 0 && id < 0xA0)
             GL_CreatePage = PAGE_XPT_ASSIGN;
     }
 }

@@ -381,6 +381,52 @@ TEST_F(Runtime, TopMenuAndPageNotifications)
     EXPECT_EQ(GL_CreatePage, 0u);
 }
 
+// The panel's Select key on a Prefs, Utility or crosspoint button: the
+// button and the page it was pressed on are kept, and only a button the
+// assignment page has opens that page.
+TEST_F(Runtime, PanelSelectOpensTheAssignPage)
+{
+    struct Row {
+        const char *value;
+        int *button;
+        uint32_t *menu;
+        int expect_button;
+        uint32_t page;
+    };
+    const Row rows[] = {
+        {"0,0", &GL_SelectButtonID, &GL_ShortCutMenu, 0, 0x73240000},
+        {"0,15", &GL_SelectButtonID, &GL_ShortCutMenu, 15, 0x73240000},
+        {"0,16", &GL_SelectButtonID, &GL_ShortCutMenu, 16, 0},
+        {"0,-1", &GL_SelectButtonID, &GL_ShortCutMenu, -1, 0},
+        {"1,95", &GL_UtlAsgnSelectButtonID, &GL_UtlAsgnShortCutMenu, 95, 0x73240001},
+        {"1,96", &GL_UtlAsgnSelectButtonID, &GL_UtlAsgnShortCutMenu, 96, 0},
+        {"1,-2", &GL_UtlAsgnSelectButtonID, &GL_UtlAsgnShortCutMenu, -2, 0},
+        {"2, 159", &GL_XptAsgnSelectButtonID, &GL_XptAsgnShortCutMenu, 159, 0x73240002},
+        {"2,160", &GL_XptAsgnSelectButtonID, &GL_XptAsgnShortCutMenu, 160, 0},
+        {"2,-160", &GL_XptAsgnSelectButtonID, &GL_XptAsgnShortCutMenu, -160, 0},
+    };
+    for (const Row &r : rows) {
+        GL_NowPage = 0x11110000;
+        GL_CreatePage = 0;
+        *r.button = 12345;
+        *r.menu = 0;
+        notify((std::string("Engineering Setup@Panel@Prefs/Utility@Panel Select#") + r.value).c_str());
+        EXPECT_EQ(*r.button, r.expect_button) << r.value;
+        EXPECT_EQ(*r.menu, 0x11110000u) << r.value;
+        EXPECT_EQ(GL_CreatePage, r.page) << r.value;
+    }
+    // A value that is not two numbers changes nothing.
+    for (const char *v : {"0", "0,x", "x,3", "0,99999999999", "0,3x"}) {
+        GL_CreatePage = 0;
+        GL_SelectButtonID = 12345;
+        GL_ShortCutMenu = 0;
+        notify((std::string("Engineering Setup@Panel@Prefs/Utility@Panel Select#") + v).c_str());
+        EXPECT_EQ(GL_SelectButtonID, 12345) << v;
+        EXPECT_EQ(GL_ShortCutMenu, 0u) << v;
+        EXPECT_EQ(GL_CreatePage, 0u) << v;
+    }
+}
+
 // The Menu Macro Edit page belongs to the File menu but is opened from the
 // Macro menu and kept in no top-menu memory. The panel's answer naming the
 // File menu, which the page's own "set TopMenu#File" asked for, is taken
