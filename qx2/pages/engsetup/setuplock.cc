@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 SetupLockRecord SetupLock;
 
@@ -44,6 +45,18 @@ int SetupLockRecord_Count()
 
 uint32_t SetupLockRecord_Page(int i) { return (i >= 0 && i < 192) ? SetupLock.pages[i] : 0; }
 int SetupLockRecord_On() { return SetupLock.lock != 0; }
+namespace {
+
+int save_failed()
+{
+    Err_Clear();
+    Err_Add("%s", "ERROR: Setup lock information has not been stored in HDD.");
+    GL_CreatePage = PAGE_ERROR;
+    return -1;
+}
+
+} // namespace
+
 int SetupLockRecord_Save()
 {
     int n = 0;
@@ -51,8 +64,12 @@ int SetupLockRecord_Save()
         if (SetupMenu[r].locked)
             SetupLock.pages[n++] = SetupMenu[r].id;
     SetupLock.count = n;
-    // The record holds the password: the file is its owner's alone.
-    int fd = ::open(panel_path("/mnt/data/.setuplock").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // The record is written beside the file and then put in its place, so a
+    // write that fails (a full disk) leaves the stored record as it was.
+    // It holds the password: the file is its owner's alone.
+    const std::string path = panel_path("/mnt/data/.setuplock");
+    const std::string side = path + ".new";
+    int fd = ::open(side.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd >= 0 && ::fchmod(fd, 0600) != 0) {
         ::close(fd);
         fd = -1;
@@ -61,14 +78,17 @@ int SetupLockRecord_Save()
     if (!f) {
         if (fd >= 0)
             ::close(fd);
-        Err_Clear();
-        Err_Add("%s", "ERROR: Setup lock information has not been stored in HDD.");
-        GL_CreatePage = PAGE_ERROR;
-        return -1;
+        ::unlink(side.c_str());
+        return save_failed();
     }
     size_t w = std::fwrite(&SetupLock, 1, sizeof SetupLock, f);
-    int closed = std::fclose(f);
-    return w == sizeof SetupLock && closed == 0 ? 0 : -1;
+    bool written = w == sizeof SetupLock && std::fflush(f) == 0 && ::fsync(fd) == 0;
+    bool closed = std::fclose(f) == 0;
+    if (!written || !closed || ::rename(side.c_str(), path.c_str()) != 0) {
+        ::unlink(side.c_str());
+        return save_failed();
+    }
+    return 0;
 }
 
 int SetupLock_PasswordOk(const char *text)

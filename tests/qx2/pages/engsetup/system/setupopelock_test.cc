@@ -10,8 +10,10 @@
 #include "qx2/runtime/settings.h"
 #include "qx2/runtime/text.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 
@@ -342,6 +344,40 @@ TEST_F(SetupOpeLock, ARecordThatCannotBeWrittenShowsTheErrorPageAndKeepsTheChang
     ASSERT_EQ(Err_GetMax(), 1);
     EXPECT_STREQ(Err_GetText(0), "ERROR: Setup lock information has not been stored in HDD.");
     EXPECT_EQ(SetupMenu[row_of(sysopelock::SetupOpeLock[0].id)].locked, 1);
+}
+
+// A write that fails after the file opened (here the process may write no
+// file past 100 bytes, as a full disk would stop it): the error page comes,
+// and the stored record is the one from before, not a cut one.
+TEST_F(SetupOpeLock, ARecordWhoseWriteFailsShowsTheErrorPageAndKeepsTheStoredOne)
+{
+    lock_file(root, {}, 1, "old");
+    const std::string file = root.path() + "/mnt/data/.setuplock";
+    const std::string before = root.read("/mnt/data/.setuplock");
+    ASSERT_EQ(before.size(), sizeof(SetupLockRecord));
+    ASSERT_EQ(open(kPage), kPage);
+    GL_CreatePage = 0;
+    Err_Clear();
+    struct rlimit old_limit;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+    auto old_signal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old_limit;
+    small.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    int r = SetupLockRecord_Save();
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    std::signal(SIGXFSZ, old_signal);
+    EXPECT_EQ(r, -1);
+    EXPECT_EQ(GL_CreatePage, PAGE_ERROR);
+    ASSERT_EQ(Err_GetMax(), 1);
+    EXPECT_STREQ(Err_GetText(0), "ERROR: Setup lock information has not been stored in HDD.");
+    EXPECT_EQ(root.read("/mnt/data/.setuplock"), before);
+    EXPECT_FALSE(root.exists("/mnt/data/.setuplock.new"));
+    // Written whole, it replaces the stored record.
+    GL_CreatePage = 0;
+    EXPECT_EQ(SetupLockRecord_Save(), 0);
+    EXPECT_EQ(GL_CreatePage, 0u);
+    EXPECT_EQ(root.read("/mnt/data/.setuplock").size(), sizeof(SetupLockRecord));
 }
 
 // A new password that cannot be stored is not reported as changed, and the
