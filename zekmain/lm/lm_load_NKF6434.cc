@@ -74,6 +74,17 @@ lm_edit_data *read_next(LM_INFO_MNG_HEADER *h, int *status, OneLoader one) {
     return one(lines / 15 + 1, h->fp, h->fpOffset, &bytes, h->infoTcType, h->masterRecorderReelName, status);
 }
 
+// Whether the byte before the line at offset at is the 0x00 that the writers
+// put before every edit. The file position is kept.
+bool followsEditByte(FILE *fp, long at) {
+    if (at <= 0) return false;
+    const long here = std::ftell(fp);
+    if (here < 0 || std::fseek(fp, at - 1, SEEK_SET) != 0) return false;
+    const int c = std::fgetc(fp);
+    if (std::fseek(fp, here, SEEK_SET) != 0) return false;
+    return c == 0x00;
+}
+
 lm_basis *head_basis(lm_edit_data *pTmp) {
     const uint32_t c = lm_info(pTmp)->listHead;
     if (!lm_cellOk(pTmp, c)) return nullptr;
@@ -169,6 +180,8 @@ lm_edit_data *loadOneEdit(const Table &tbl, int iFreeCellNum, FILE *fp, int32_t 
     bool ended = false;
     bool prevSpeed = false;
     long prevSpeedAt = 0;
+    bool prevVqe = false;  // a VQE line that opens an edit: the edit byte stands before it
+    long prevVqeAt = 0;
 
     for (;;) {
         char line[kLineBuf];
@@ -209,9 +222,12 @@ lm_edit_data *loadOneEdit(const Table &tbl, int iFreeCellNum, FILE *fp, int32_t 
                 break;
             }
             if (edits == 1) {
-                // The line starts the next edit: it (and a SPEED line right
-                // before it) is read again by the next call.
-                const long back = prevSpeed ? prevSpeedAt : lineAt;
+                // The line starts the next edit: it (and a SPEED line, or a
+                // VQE line after the edit byte, right before it) is read
+                // again by the next call, which also takes the VQE register.
+                const bool vqeBack = !prevSpeed && prevVqe && prevVqeAt > start;
+                const long back = prevSpeed ? prevSpeedAt : vqeBack ? prevVqeAt : lineAt;
+                if (vqeBack) gVQEEnable = 0;
                 if (std::fseek(fp, back, SEEK_SET) != 0) status = LM_ERR_FILE;
                 *bytesOfEdit = static_cast<int>(back - start);
                 ended = true;
@@ -259,6 +275,8 @@ lm_edit_data *loadOneEdit(const Table &tbl, int iFreeCellNum, FILE *fp, int32_t 
         }
         prevSpeed = begins(line, "SPEED");
         prevSpeedAt = lineAt;
+        prevVqe = tbl.dialect && begins(line, "VQE") && followsEditByte(fp, lineAt);
+        prevVqeAt = lineAt;
     }
 
     if (status == -2) {

@@ -149,6 +149,66 @@ TEST(DialectLoad, AliasesAndVqeRegisterRoundTrip) {
     EXPECT_STREQ(d4.block<lm_aroll>(1, LM_BLK_AROLL)->t.reelName, "FX1_");
 }
 
+TEST(DialectLoad, VqeRegisterOfALaterEditRoundTrips) {
+    // The VQE line of an effects-processor source comes right after the
+    // rows of the edit before: it still belongs to the edit it precedes.
+    AliasReset reset;
+    char table[10][7] = {};
+    std::memcpy(table[1], "FX2", 3);
+    List src;
+    lm_a_kit::Basis bv;
+    bv.mode = 0x1C;
+    bv.reel = "REC1";
+    lm_a_kit::Roll tape;
+    tape.reel = "TAPE1";
+    lm_a_kit::cut(src.l, bv, tape);
+    lm_a_kit::Basis b2 = bv;
+    b2.no = 2;
+    lm_a_kit::Roll vq;
+    vq.reel = "VQ2";
+    const uint32_t c2 = lm_a_kit::cut(src.l, b2, vq);
+    reinterpret_cast<lm_aroll *>(lm_GetBlockInEdit(src.l, &src.l[c2], LM_BLK_AROLL))->t.effectRegNum = 12;
+    lm_a_kit::Basis b3 = bv;
+    b3.no = 3;
+    const uint32_t c3 = lm_a_kit::cut(src.l, b3, vq);
+    reinterpret_cast<lm_aroll *>(lm_GetBlockInEdit(src.l, &src.l[c3], LM_BLK_AROLL))->t.effectRegNum = 7;
+    FILE *fp = std::tmpfile();
+    ASSERT_EQ(lm_dumpEDL2744_Alias(src.l, fp, 1, 3, &table[0][0]), 0);
+    std::rewind(fp);
+    std::string file(8192, '\0');
+    file.resize(std::fread(file.data(), 1, file.size(), fp));
+    std::fclose(fp);
+    // Nothing stands between the rows of edit 1 and the VQE line of edit 2
+    // but the edit byte.
+    const size_t vqe = file.find("VQE EFF-NO   12");
+    ASSERT_NE(vqe, std::string::npos);
+    ASSERT_GE(vqe, 4u);
+    EXPECT_EQ(file.substr(vqe - 4, 4), std::string("\r\n\x0f\0", 4));
+
+    List d;
+    EXPECT_EQ(replaceLoad(d.l, file,
+                          [](lm_edit_data *l, FILE *f, LM_INFO_MNG_REPLACE *i) {
+                              char t[10][7] = {};
+                              std::memcpy(t[1], "FX2", 3);
+                              return lm_initReplaceLoad2744_Alias(l, f, i, &t[0][0]);
+                          },
+                          lm_stepReplaceLoad2744_Alias),
+              (std::vector<int>{10, 10, 50}));
+    struct Row {
+        uint16_t no;
+        const char *reel;
+        int reg;
+    };
+    const Row rows[] = {{1, "TAPE1", 0}, {2, "VQ2", 12}, {3, "VQ2", 7}};
+    for (const Row &r : rows) {
+        const lm_aroll *a = d.block<lm_aroll>(r.no, LM_BLK_AROLL);
+        ASSERT_NE(a, nullptr) << r.no;
+        EXPECT_STREQ(a->t.reelName, r.reel) << r.no;
+        EXPECT_EQ(static_cast<int>(a->t.effectRegNum), r.reg) << r.no;
+    }
+    EXPECT_EQ(gVQEEnable, 0);
+}
+
 TEST(DialectLoad, AliasEqualToAReelOfTheListLoadsAsThatReel) {
     AliasReset reset;
     char table[10][7] = {};
