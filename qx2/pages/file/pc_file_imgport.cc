@@ -819,14 +819,14 @@ int pc_file2_xport_create(int on)
         TDL_LineHS(289, 144, 11, 0xFFFFFF);
     TDL_LineHS(482, 144, 11, 0xFFFFFF);
     BT_SetDisable(9, 1);
+    // A file type the page does not offer falls back to Still before side A
+    // is listed, so that the list is that of the type shown.
+    if ((fmem::FileType[fmem::TYPE_EXTCLIP] && !ext_type_offered()) || fmem::FileType[fmem::TYPE_ALL])
+        fmem::set_file_type(fmem::TYPE_STILL);
     fmem::list_init(SIDE_A);
     xport_get_dirlist(XportDevB);
     xport_listB_init();
     captions();
-    if (fmem::FileType[fmem::TYPE_EXTCLIP] && !ext_type_offered())
-        xport_filetype_sel(fmem::TYPE_STILL);
-    if (fmem::FileType[fmem::TYPE_ALL])
-        fmem::set_file_type(fmem::TYPE_STILL);
     for (int &r : FileType_Redraw)
         r = 1;
     return 0;

@@ -593,6 +593,23 @@ TEST_F(ImagePort, FileTypesOfferedOnThePage)
     EXPECT_EQ(fmem::file_type(), fmem::TYPE_STILL);
 }
 
+// The page offers no All: coming from a page that showed All, side A
+// lists what the file type it falls back to (Still) holds, the normal-bank
+// stills only.
+TEST_F(ImagePort, ComingWithAllSideAListsTheStillsItFallsBackTo)
+{
+    CreatePage(0x00110000);
+    Extended_Capacity = 1;
+    store({{1, "MLOGO"}, {0x4001, "MWIDE"}});
+    fmem::set_file_type(fmem::TYPE_ALL);
+    open(kXportPage);
+    EXPECT_EQ(fmem::file_type(), fmem::TYPE_STILL);
+    EXPECT_EQ(ListMaxA, 1);
+    ASSERT_EQ(fmem::ListA.size(), 1u);
+    EXPECT_STREQ(fmem::ListA[0].name, "LOGO");
+    EXPECT_EQ(fmem::ListA[0].bank, 0);
+}
+
 TEST_F(ImagePort, SideAIsTheRegisterAndAStoreOnSideBBecomesTheHardDisk)
 {
     CreatePage(0x00110000);
