@@ -156,22 +156,20 @@ TEST(DialectLoad, VqeRegisterOfALaterEditRoundTrips) {
     char table[10][7] = {};
     std::memcpy(table[1], "FX2", 3);
     List src;
-    lm_a_kit::Basis bv;
-    bv.mode = 0x1C;
-    bv.reel = "REC1";
-    lm_a_kit::Roll tape;
-    tape.reel = "TAPE1";
-    lm_a_kit::cut(src.l, bv, tape);
-    lm_a_kit::Basis b2 = bv;
-    b2.no = 2;
-    lm_a_kit::Roll vq;
-    vq.reel = "VQ2";
-    const uint32_t c2 = lm_a_kit::cut(src.l, b2, vq);
-    reinterpret_cast<lm_aroll *>(lm_GetBlockInEdit(src.l, &src.l[c2], LM_BLK_AROLL))->t.effectRegNum = 12;
-    lm_a_kit::Basis b3 = bv;
-    b3.no = 3;
-    const uint32_t c3 = lm_a_kit::cut(src.l, b3, vq);
-    reinterpret_cast<lm_aroll *>(lm_GetBlockInEdit(src.l, &src.l[c3], LM_BLK_AROLL))->t.effectRegNum = 7;
+    // Cuts on recorder reel REC1, the A roll on reel with effect register reg.
+    auto cutOn = [&src](uint16_t no, const char *reel, uint16_t reg) {
+        lm_a_kit::Basis b;
+        b.no = no;
+        b.mode = 0x1C;
+        b.reel = "REC1";
+        lm_a_kit::Roll a;
+        a.reel = reel;
+        const uint32_t c = lm_a_kit::cut(src.l, b, a);
+        reinterpret_cast<lm_aroll *>(lm_GetBlockInEdit(src.l, &src.l[c], LM_BLK_AROLL))->t.effectRegNum = reg;
+    };
+    cutOn(1, "TAPE1", 0);
+    cutOn(2, "VQ2", 12);
+    cutOn(3, "VQ2", 7);
     FILE *fp = std::tmpfile();
     ASSERT_EQ(lm_dumpEDL2744_Alias(src.l, fp, 1, 3, &table[0][0]), 0);
     std::rewind(fp);
