@@ -1261,10 +1261,21 @@ int store_pfk(FU_HANDLER_CTXT *c, int state, const Text &t)
         return 0;
     ZEK_PFK_BUF &key = init->PFK_Data.pfk[rec.index];
     switch (state) {
-    case S_PK_LABEL:
-        if (t.len <= 8)
-            std::memcpy(key.label, t.p, t.len);
+    case S_PK_LABEL: {
+        // A label with entities is decoded; one whose "&" begins none of
+        // them is an older file's label written as typed and is taken so.
+        const char *p = t.p;
+        size_t n = t.len;
+        char decoded[FU_ENTITY_MAX + 1];
+        if (std::memchr(t.p, '&', t.len) != nullptr && t.len <= FU_ENTITY_MAX &&
+            fu_cnvEntity2ASCII(decoded, t.p, t.len, FU_ENTITY_MAX, 0) == 0) {
+            p = decoded;
+            n = std::strlen(decoded);
+        }
+        if (n <= 8)
+            std::memcpy(key.label, p, n);
         return 0;
+    }
     case S_PK_LOOP: {
         uint32_t loop = 0;
         bool ok = false;

@@ -127,6 +127,26 @@ void leaf_escaped(Out &o, const char *name, const uint8_t *field, int size)
     leaf(o, name, buf);
 }
 
+// The label is the operator's own text: "<" and "&" are written as their
+// entities so that the label cannot end the element or begin markup; every
+// other character stands as typed.
+void leaf_label(Out &o, const uint8_t *label)
+{
+    char buf[9 * 5 + 1];
+    int n = 0;
+    for (int i = 0; i < 9 && label[i] != 0; i++) {
+        const char *add = label[i] == '<' ? "&lt;" : label[i] == '&' ? "&amp;" : nullptr;
+        if (add != nullptr) {
+            std::memcpy(buf + n, add, std::strlen(add));
+            n += static_cast<int>(std::strlen(add));
+        } else {
+            buf[n++] = static_cast<char>(label[i]);
+        }
+    }
+    buf[n] = 0;
+    leaf(o, "KeyLabel", buf);
+}
+
 void leaf_block(Out &o, const char *name, const uint8_t *b)
 {
     char buf[64];
@@ -366,10 +386,7 @@ void write_pfk(Out &o, const _ZEK_INIT_DATA *init)
         const ZEK_PFK_BUF &key = init->PFK_Data.pfk[k];
         open_tag(o, "record");
         leaf_int(o, "KeyID", k);
-        char label[10];
-        std::memcpy(label, key.label, 9);
-        label[9] = 0;
-        leaf(o, "KeyLabel", label);
+        leaf_label(o, key.label);
         leaf_int(o, "Loop", key.loop);
         open_tag(o, "FunctionStream");
         if (key.step <= 100) {

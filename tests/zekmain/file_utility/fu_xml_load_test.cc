@@ -287,6 +287,33 @@ TEST(XmlLoader, ProgramFunctionKeys)
     EXPECT_STREQ(reinterpret_cast<const char *>(key.label), "");
 }
 
+TEST(XmlLoader, KeyLabels)
+{
+    struct Row {
+        const char *value;
+        const char *label;
+    } rows[] = {
+        {"A&lt;B&amp;C", "A<B&C"},
+        {"R&B", "R&B"},    // an older file's label as typed
+        {"&amp", "&amp"},  // no entity: taken as typed
+        {"&amp;lt;", "&lt;"},
+        {"&lt;&lt;&lt;&lt;&lt;&lt;&lt;&lt;", "<<<<<<<<"},
+        {"&lt;&lt;&lt;&lt;&lt;&lt;&lt;&lt;&lt;", ""},  // nine characters do not fit
+        {"NINECHARS", ""},
+        {"A>B", "A>B"},
+    };
+    for (const Row &row : rows) {
+        Records r;
+        ASSERT_EQ(load(env("<ProgramFunctionKey>\n<record>\n<KeyID>2</KeyID>\n<KeyLabel>" + std::string(row.value) +
+                           "</KeyLabel>\n<Loop>5</Loop>\n</record>\n</ProgramFunctionKey>\n"),
+                       r),
+                  0)
+            << row.value;
+        EXPECT_STREQ(reinterpret_cast<const char *>(r.init.PFK_Data.pfk[2].label), row.label) << row.value;
+        EXPECT_EQ(+r.init.PFK_Data.pfk[2].loop, 5) << row.value;
+    }
+}
+
 TEST(XmlLoader, SetupSections)
 {
     Records r;

@@ -251,6 +251,34 @@ TEST(XmlWriter, FunctionStreamsSkipIdsWithoutNames)
               std::string::npos);
 }
 
+TEST(XmlWriter, LabelsKeepTheirMarkupCharactersInsideTheElement)
+{
+    struct Row {
+        const char *label;
+        const char *written;
+    } rows[] = {
+        {"A<B", "<KeyLabel>A&lt;B</KeyLabel>"},
+        {"R&B", "<KeyLabel>R&amp;B</KeyLabel>"},
+        {"<<<<<<<<", "<KeyLabel>&lt;&lt;&lt;&lt;&lt;&lt;&lt;&lt;</KeyLabel>"},
+        {"&lt;", "<KeyLabel>&amp;lt;</KeyLabel>"},
+        {"A>B\"'", "<KeyLabel>A>B\"'</KeyLabel>"},
+        {"PLAIN", "<KeyLabel>PLAIN</KeyLabel>"},
+    };
+    for (const Row &row : rows) {
+        Records r;
+        std::memcpy(r.init.PFK_Data.pfk[4].label, row.label, std::strlen(row.label));
+        r.init.Mnd_Data.DmMenu.PopupPos = 3;
+        std::string text = save(r, FU_SEG_PFK | FU_SEG_DSP);
+        EXPECT_NE(text.find("<KeyID>4</KeyID>\n" + std::string(row.written) + "\n"), std::string::npos) << row.label;
+        // The label and everything written after it read back.
+        Records b;
+        ASSERT_EQ(load(text, b), 0) << row.label;
+        EXPECT_STREQ(reinterpret_cast<const char *>(b.init.PFK_Data.pfk[4].label), row.label);
+        EXPECT_EQ(+b.init.PFK_Data.pfk[4].loop, 0) << row.label;
+        EXPECT_EQ(+b.init.Mnd_Data.DmMenu.PopupPos, 3) << row.label;
+    }
+}
+
 TEST(XmlWriter, WhatIsWrittenReadsBackTheSame)
 {
     Records a = filled();
