@@ -93,6 +93,24 @@ TEST(GpiReader, PlainThenExtendedOfOnePort) {
     EXPECT_EQ(e.note, 52);
 }
 
+TEST(GpiReader, RepeatCountIsReadWhole) {
+    // The count written at column 98 comes back with all its digits.
+    struct Row {
+        const char *count;
+        int want;
+    } rows[] = {{"1", 1}, {"12", 12}, {"255", 255}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.count);
+        GpiEdit e;
+        e.follow(Line(20).at(1, "END").read());
+        EXPECT_EQ(e.run(lm_in_GPI_XJL2744, gpi("02", "RA", nullptr, "01:00:02.00", "RPT", r.count, "00:00:03.00")), 1);
+        const lm_extend_gpi *x = e.as<lm_extend_gpi>(LM_BLK_EXTGPI + 8);
+        ASSERT_NE(x, nullptr);
+        EXPECT_EQ(+x->event[0].repeatTime, r.want);
+        EXPECT_EQ(+x->event[0].repeatInterval, tc(0, 0, 3, 0));
+    }
+}
+
 TEST(GpiReader, ExtendedReelEventNamesItsSource) {
     struct Row {
         const char *reel;
