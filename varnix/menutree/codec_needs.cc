@@ -21,8 +21,9 @@
 
 // ---- effects processors and switchers --------------------------------
 
-// The panel's entry of the initial-read status lines reads "end" (2).
-int pnl_initread_ended() { return InitreadNotify_status[0] == 2 ? 1 : 0; }
+// The panel's entry of the initial-read status lines reads "end" (0; 1 is
+// "start", 2 "process").
+int pnl_initread_ended() { return InitreadNotify_status[0] == 0 ? 1 : 0; }
 
 void codec_side_tables_clear()
 {

@@ -564,16 +564,29 @@ TEST_F(VqeAccess, DataExistInDualSimulModeWithoutSwitcher2)
 TEST_F(VqeAccess, DataExistForANamedUnit)
 {
     codec_kit::panel_record({1, 2, 0, 0});
-    InitreadNotify_status[0] = 2;
+    // The panel's initial read has ended ("end", 0): answered at once.
+    InitreadNotify_status[0] = 0;
     AutoLoadExist_VQE1_cid = (1u << 0) | (1u << 4);
     vqe_bridgefunc_bufaccess(WR_DATA, vqe(3, 1, {112, 1, 17}).data());
     EXPECT_EQ(codec_kit::take_lines(0), std::vector<std::string>{"Info@Auto Load@Data Exist@VQE1#\r\n"});
     EXPECT_EQ(codec_kit::take_lines(4), std::vector<std::string>{"Info@Auto Load@Data Exist@VQE1#\r\n"});
     EXPECT_TRUE(codec_kit::take_proc_frames().empty());
-    // Panel initial read incomplete: refused, nothing sent.
+    // While it runs ("start" 1, "process" 2) and the assignments and mode it
+    // waits for have not come: refused, nothing sent.
+    for (int status : {1, 2}) {
+        InitreadNotify_status[0] = status;
+        for (int k : {3, 4, 5, 6, 10})
+            PnlInitReadInfo[k] = 0;
+        EXPECT_EQ(vqe_bridgefunc_bufaccess(WR_DATA, vqe(3, 1, {112, 1, 17}).data()), 0) << status;
+        EXPECT_TRUE(codec_kit::take_lines(0).empty()) << status;
+        // Once they have: answered.
+        for (int k : {3, 4, 5, 6, 10})
+            PnlInitReadInfo[k] = 1;
+        vqe_bridgefunc_bufaccess(WR_DATA, vqe(3, 1, {112, 1, 17}).data());
+        EXPECT_EQ(codec_kit::take_lines(0), std::vector<std::string>{"Info@Auto Load@Data Exist@VQE1#\r\n"}) << status;
+        codec_kit::take_lines(4);
+    }
     InitreadNotify_status[0] = 0;
-    EXPECT_EQ(vqe_bridgefunc_bufaccess(WR_DATA, vqe(3, 1, {112, 1, 17}).data()), 0);
-    EXPECT_TRUE(codec_kit::take_lines(0).empty());
 }
 
 TEST_F(VqeAccess, AutoLoadStartStates)
