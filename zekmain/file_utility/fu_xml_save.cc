@@ -17,6 +17,8 @@ namespace {
 
 const char *const k_key_tables[8] = {"DedicatedNormal", "DedicatedShift", "DedicatedControl", "DedicatedSftCtl",
                                      "QwertyNormal",    "QwertyShift",    "QwertyControl",    "QwertySftCtl"};
+// Room of an escaped reel name: that of a port name.
+constexpr int k_reel_room = 9;
 const char *const k_setting_menu[5] = {"BkgdColor", "CharColor1", "CharColor2", "CharColor3", "CharColor4"};
 
 struct Out {
@@ -115,14 +117,19 @@ void leaf_logical(Out &o, const char *name, int32_t id)
     leaf(o, name, buf);
 }
 
-// An escaped name; left out when its escaped form does not fit.
-void leaf_escaped(Out &o, const char *name, const uint8_t *field, int size)
+// An escaped name; left out when the name fills its whole field or its
+// escaped form does not fit `room` (terminator included). Reel names are
+// escaped into the room of a port name, so that a short name with an "&"
+// or "<" is still carried; the loader decodes it back into its field.
+void leaf_escaped(Out &o, const char *name, const uint8_t *field, int size, int room)
 {
     char src[FU_ENTITY_MAX + 1];
     std::memcpy(src, field, static_cast<size_t>(size));
     src[size] = 0;
+    if (std::strlen(src) > static_cast<size_t>(size - 1))
+        return;
     char buf[FU_ENTITY_MAX + 1] = "";
-    if (src[0] != 0 && fu_cnvEntity2ASCII(buf, src, size, size, 1) != 0)
+    if (src[0] != 0 && fu_cnvEntity2ASCII(buf, src, size, room, 1) != 0)
         return;
     leaf(o, name, buf);
 }
@@ -259,7 +266,7 @@ void write_device_slots(Out &o, const _ZEK_INIT_DATA *init, int first, int last)
         }
         int row = slot >= 60 && slot <= 67 ? slot - 60 : (slot == 84 || slot == 85 ? slot - 84 + 8 : -1);
         if (row >= 0)
-            leaf_escaped(o, "AliasReelName", dev.XjlReel[row], 7);
+            leaf_escaped(o, "AliasReelName", dev.XjlReel[row], 7, k_reel_room);
         close_tag(o, "record");
     }
 }
@@ -270,7 +277,7 @@ void write_gpi(Out &o, const _ZEK_INIT_DATA *init)
     for (int p = 0; p < ZEK_INIT_GPI_MAX; p++) {
         open_tag(o, "record");
         leaf_dec(o, "PortID", static_cast<uint32_t>(p));
-        leaf_escaped(o, "PortName", init->Gpi_Data.GpiPortName[p], 9);
+        leaf_escaped(o, "PortName", init->Gpi_Data.GpiPortName[p], 9, 9);
         uint8_t rt = init->Gpi_Data.GpiRctTime[p];
         leaf_dec(o, "ReactionTime", rt > 99 ? 99 : rt);
         close_tag(o, "record");
@@ -340,7 +347,7 @@ void write_logical_sources(Out &o, const _ZEK_AUXSETUP_DATA *aux)
     for (int id = 0; id < ZEK_AUX_LOGID_MAX; id++) {
         open_tag(o, "record");
         leaf_logical(o, "LogicalID", id);
-        leaf_escaped(o, "ReelName", aux->reel_info[id].reel_name, 7);
+        leaf_escaped(o, "ReelName", aux->reel_info[id].reel_name, 7, k_reel_room);
         leaf_kw(o, "SourceDisplay", sourceDisplay, FU_ROWS(sourceDisplay), aux->src_display.src_disp_data[id]);
         int k = dmc_entry(id);
         if (k >= 0) {

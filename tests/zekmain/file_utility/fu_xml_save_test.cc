@@ -176,7 +176,8 @@ TEST(XmlWriter, DisplayAreaAloneOpensAnEmptyInitialCondition)
 TEST(XmlWriter, DeviceAreas)
 {
     Records r = filled();
-    std::memcpy(r.init.Dev_Data.XjlReel[1], "R&B", 4);  // escaped, it does not fit
+    std::memcpy(r.init.Dev_Data.XjlReel[1], "R&B", 4);      // seven characters escaped
+    std::memcpy(r.init.Dev_Data.XjlReel[2], "SEVENCH", 7);  // fills its field
     std::string as2 = save(r, FU_SEG_AS2);
     size_t records = 0;
     for (size_t at = as2.find("<record>"); at != std::string::npos; at = as2.find("<record>", at + 1))
@@ -193,12 +194,21 @@ TEST(XmlWriter, DeviceAreas)
     EXPECT_NE(as3.find("<DeviceID>DM2</DeviceID>\n<LogicalID>VQE8</LogicalID>\n<VideoXpt>1061</VideoXpt>\n<AudioXpt>61</AudioXpt>\n"
                        "<InputDelay>61</InputDelay>\n<OutputDelay>194</OutputDelay>\n<OffsetTime>00:01:4"),
               std::string::npos);
-    EXPECT_EQ(as3.find("R&amp;B"), std::string::npos) << "seven characters escaped do not fit";
+    EXPECT_NE(as3.find("<DeviceID>DM2</DeviceID>\n"), std::string::npos);
+    EXPECT_NE(as3.find("<AliasReelName>R&amp;B</AliasReelName>\n</record>\n<record>\n<DeviceID>DM3</DeviceID>"),
+              std::string::npos)
+        << "a short name with an entity is carried";
+    EXPECT_EQ(as3.find("SEVENCH"), std::string::npos) << "a name that fills its field is left out";
     EXPECT_NE(as3.find("<AliasReelName>CB2</AliasReelName>"), std::string::npos);
     size_t alias = 0;
     for (size_t at = as3.find("<AliasReelName>"); at != std::string::npos; at = as3.find("<AliasReelName>", at + 1))
         alias++;
-    EXPECT_EQ(alias, 9u);
+    EXPECT_EQ(alias, 9u) << "ten rows but the one of seven characters";
+    // What was written reads back into the alias rows.
+    Records b;
+    ASSERT_EQ(load(as3, b), 0);
+    EXPECT_STREQ(reinterpret_cast<const char *>(b.init.Dev_Data.XjlReel[1]), "R&B");
+    EXPECT_STREQ(reinterpret_cast<const char *>(b.init.Dev_Data.XjlReel[0]), "&B");
 }
 
 TEST(XmlWriter, ValuesOutsideTheirTablesAndNamesThatDoNotFit)
@@ -219,7 +229,7 @@ TEST(XmlWriter, ValuesOutsideTheirTablesAndNamesThatDoNotFit)
     EXPECT_NE(text.find("<AudioPreset></AudioPreset>"), std::string::npos);
     EXPECT_NE(text.find("<PositionEdit>1ST</PositionEdit>"), std::string::npos);
     EXPECT_NE(text.find("<ReelName>A&lt;B</ReelName>"), std::string::npos);
-    EXPECT_NE(text.find("<LogicalID>P6</LogicalID>\n<SourceDisplay>"), std::string::npos) << "AB&lt;CD is too long";
+    EXPECT_NE(text.find("<LogicalID>P6</LogicalID>\n<ReelName>AB&lt;CD</ReelName>\n<SourceDisplay>"), std::string::npos);
     EXPECT_NE(text.find("<LogicalID>P5</LogicalID>\n<SourceDisplay>"), std::string::npos) << "no ReelName for P5";
     EXPECT_NE(text.find("<PortID>1</PortID>\n<ReactionTime>"), std::string::npos) << "no PortName for port 1";
     EXPECT_NE(text.find("<KeyCode>1</KeyCode>\n<FunctionName>UNDEFINED</FunctionName>"), std::string::npos);
