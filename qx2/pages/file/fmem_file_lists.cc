@@ -2,6 +2,7 @@
 // display after a rebuild.
 #include "qx2/pages/file/fmem_file_lists.h"
 
+#include "qx2/draw/tdl.h"
 #include "qx2/framemem/file.h"
 #include "qx2/framemem/fmctrl.h"
 #include "qx2/objects/objects.h"
@@ -723,6 +724,12 @@ void dual_init()
     file_dual_captions();
     BT_SetCaption(9, FolA);
     BT_SetCaption(10, FolB);
+    // The lines that join each side's store, directory and folder buttons,
+    // drawn only while the page that carries them is shown (a transfer may
+    // end under another page).
+    if (GL_NowPage == 0x71510200u)
+        for (int x : {189, 289, 497, 597})
+            TDL_LineHS(x, 99, 11, 0xFFFFFF);
 }
 
 void single_init()

@@ -265,6 +265,20 @@ TEST_F(FmemPages, ChoosingRowsOnTheFileEditPageKeepsRenameAndDelete)
     }
 }
 
+// Each side's store, directory and folder buttons are joined by short white
+// lines across the gaps between them.
+TEST_F(FmemPages, TheSideButtonsAreJoinedByLines)
+{
+    on_store(0, STORE_HDD);
+    on_store(1, STORE_HDD);
+    open(0x71510200);
+    tick(200);
+    for (int x : {189, 194, 199, 289, 294, 299, 497, 502, 507, 597, 602, 607})
+        EXPECT_EQ(screen.pixel(x, 99), 0xFFFFFFu) << x;
+    for (int x : {398, 402})
+        EXPECT_NE(screen.pixel(x, 99), 0xFFFFFFu) << x;
+}
+
 TEST_F(FmemPages, FileEditOnSideBOpensItsFolderCursorAndRowCount)
 {
     on_store(0, STORE_HDD);
