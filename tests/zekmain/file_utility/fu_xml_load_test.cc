@@ -208,6 +208,32 @@ TEST(XmlLoader, VtrSettingAndLogicalSources)
     EXPECT_EQ(+r.aux.src_display.disp_line, 4);
 }
 
+TEST(XmlLoader, ElementsAfterOnesPassedOverInAVtrRecordAreStored)
+{
+    Records r;
+    ASSERT_EQ(load(env("<VtrSetting>\n<record>\n<DeviceID>DCU1-2.4</DeviceID>\n"
+                       "<SyncGrade>Play</SyncGrade>\n"
+                       "<Unknown>\n<SyncGrade>Manual</SyncGrade>\n<Deeper><SyncGrade>Rough</SyncGrade></Deeper>\n</Unknown>\n"
+                       "<Ripple>\n<PortTimeCodeJump>ALLOWED</PortTimeCodeJump>\n</Ripple>\n"
+                       "<PortTimeCodeSource>CTL</PortTimeCodeSource>\n</record>\n</VtrSetting>\n"),
+                   r),
+              0);
+    EXPECT_EQ(+r.aux.sync_grade[3], 4) << "the skipped element's children store nothing";
+    EXPECT_EQ(+r.aux.tc_jump[3], 1) << "a child of an accepted element is judged in the record";
+    EXPECT_EQ(+r.aux.tc_source[3], 2);
+    EXPECT_EQ(+r.init.Edl_Data.RippleMod, 0);
+}
+
+TEST(XmlLoader, PositionFrameSeparatorIsNotChecked)
+{
+    for (const char *text : {"01:00:00:00", "01:00:00.00", "01:00:00,00", "01:00:00x00"}) {
+        Records r;
+        r.init.Sys_Data.ShowStartTime = {5, TC_TYPE_30ND, {}};
+        ASSERT_EQ(load(ic("<ShowStartTime>" + std::string(text) + "</ShowStartTime>\n"), r), 0);
+        EXPECT_EQ(+r.init.Sys_Data.ShowStartTime.tcfield, 216000) << text;
+    }
+}
+
 std::string ka(const std::string &table, const std::string &records)
 {
     return env("<KeyFunctionAssignment>\n<" + table + ">\n" + records + "</" + table + ">\n</KeyFunctionAssignment>\n");
