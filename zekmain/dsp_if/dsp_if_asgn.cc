@@ -38,7 +38,7 @@ constexpr UINT kCursorLine = 4;
 constexpr UINT kCursorLines = 34;
 constexpr int32_t kLogidLastNamed = 77; // logical ids with a short name here
 constexpr int32_t kLogidNone = 78;      // no file list shared
-constexpr int32_t kFlistLast = 73;      // file lists are shared up to R1 - 1
+constexpr int32_t kFlistLast = 73;      // file lists are shared with ids up to R1
 
 const char kHead1[] =
     "DCU PORT  DEVICE     NAME            LOGICAL   SWER     MIXER  INPUT  OUTPUT     OFFSET      FILE";

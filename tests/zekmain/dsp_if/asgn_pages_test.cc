@@ -174,6 +174,51 @@ TEST_F(AssignPage, OffsetOnlyForRecorders)
     EXPECT_TRUE(text_at(12, 82, want, 0, kFg, kBg, 11));
 }
 
+// The offset belongs to the four recorders only: ids 73 to 76, not the
+// ids on either side of them.
+TEST_F(AssignPage, OffsetRecorderRangeBoundaries)
+{
+    DISP_LAYOUT_COL l;
+    dsp_if_set_layout(&l);
+    TCPOS pos = {216000, 0, {0, 0, 0}};
+    char want[DISP_TCPOS_STR_SIZE] = "";
+    disp_common_make_tcpos(want, &pos);
+    const struct {
+        int32_t id;
+        bool shown;
+    } rows[] = {{0, false}, {72, false}, {73, true}, {74, true}, {75, true}, {76, true}, {77, false}, {78, false}};
+    for (const auto &r : rows) {
+        zek_init_set_offset_time(&work_, &pos, 9);
+        zek_init_set_logical_id(&work_, r.id, 9);
+        EGL_TextS(14, 82, "###########", 0, kRedCol);
+        dsp_if_asgn_port_offset(&l, 9, DSP_SET_MODE_PART);
+        if (r.shown)
+            EXPECT_TRUE(text_at(14, 82, want, 0, kFg, kBg, 11)) << r.id;
+        else
+            EXPECT_TRUE(blank_at(14, 82, 11, kBg)) << r.id;
+    }
+}
+
+// Logical ids up to 77 have a short name in the column; 78 and above none.
+TEST_F(AssignPage, LogicalIdNamedUpToSeventySeven)
+{
+    DISP_LAYOUT_COL l;
+    dsp_if_set_layout(&l);
+    const struct {
+        int32_t id;
+        bool named;
+    } rows[] = {{0, true}, {72, true}, {76, true}, {77, true}, {78, false}, {200, false}};
+    for (const auto &r : rows) {
+        zek_init_set_logical_id(&work_, r.id, 10);
+        EGL_TextS(15, 42, "####", 0, kRedCol);
+        dsp_if_asgn_port_logid(&l, 10, DSP_SET_MODE_PART);
+        char want[8] = "";
+        if (r.named)
+            disp_common_make_str(want, disp_common_get_str_lgid(r.id), 3);
+        EXPECT_TRUE(text_at(15, 42, want, 0, kFg, kBg, 4)) << r.id;
+    }
+}
+
 TEST_F(AssignPage, FileListColumnAndIllegalIds)
 {
     DISP_LAYOUT_COL l;
