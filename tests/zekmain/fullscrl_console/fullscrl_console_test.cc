@@ -13,6 +13,7 @@
 #include "zekmain/disp/disp_scrl.h"
 #include "zekmain/fullscrl_console/fullscrl_console.h"
 #include "zekmain/list_operation/lo.h"
+#include "zekmain/PNL/zek_setup_data.h"
 
 namespace {
 
@@ -352,3 +353,117 @@ TEST_F(ScrollSearch, RetFromTheFullScreenRestoresTheScrollArea)
 }
 
 } // namespace
+
+namespace {
+
+// The recorder reel of the fixture edits, given to the recorder in the aux
+// setup, so that a timecode search on R looks for it.
+void recorder_reel()
+{
+    const char r[8] = "RL00";
+    zek_auxsetup_set_reel_name(zek_auxsetup_get_cur_auxsetup_data(), r, 0);
+}
+
+} // namespace
+
+// The timecode search moves the view and keeps the DM; a search that finds
+// nothing goes back to the timecode step with the error.
+TEST_F(ScrollSearch, TimecodeSearchMovesTheViewOrReturnsToItsStep)
+{
+    edits({1, 2, 3}); // recorder from 01:00:00:00, 01:00:20:00, 01:00:40:00, 10 s each
+    recorder_reel();
+    half_search();
+    const auto before = dm_copy();
+    keycode_dlgmod_scrlsrch(DMK_F2);
+    ASSERT_EQ(step(), DLG_STEP_RCL_TC);
+    dm_recall_set_rcl_tc_lgid(LOGID_R);
+    // 01:00:25:00 lies in edit 2.
+    type("01002500");
+    keycode_dlgmod_scrlsrch(DMK_ENTER);
+    EXPECT_EQ(step(), DLG_STEP_RCL_TC_REP);
+    EXPECT_EQ(err_line(), "");
+    EXPECT_EQ(view_edit(), 2);
+    EXPECT_EQ(dm_get_editnum(scrl_srch_get_dm()), 2);
+    EXPECT_TRUE(same_dm(before.get()));
+    // A new search for a time in no edit.
+    keycode_dlgmod_scrlsrch(DMK_F2);
+    ASSERT_EQ(step(), DLG_STEP_RCL_TC);
+    dm_recall_set_rcl_tc_lgid(LOGID_R);
+    type("05000000");
+    keycode_dlgmod_scrlsrch(DMK_ENTER);
+    EXPECT_EQ(step(), DLG_STEP_RCL_TC);
+    EXPECT_EQ(err_line(), "EDIT NOT FOUND");
+    EXPECT_EQ(view_edit(), 2);
+    // 01:00:45:00, in edit 3, from the timecode step again.
+    type("01004500");
+    keycode_dlgmod_scrlsrch(DMK_ENTER);
+    EXPECT_EQ(step(), DLG_STEP_RCL_TC_REP);
+    EXPECT_EQ(view_edit(), 3);
+    EXPECT_TRUE(same_dm(before.get()));
+}
+
+// ENTER on the repeat step searches on from the edit found last: with two
+// edits over the same recorder time, a repeat finds the other one.
+TEST_F(ScrollSearch, TimecodeSearchRepeatFindsTheOtherEdit)
+{
+    for (uint16_t n : {1, 2}) {
+        DC_DATA dc{};
+        lm_kit::make_cut(&dc, n, key_console_kit::kT0); // from 01:00:00:00 for 10 s
+        ASSERT_EQ(lm_storeEdit(edl(), &dc, LM_EDITNO_LAST), 0);
+    }
+    recorder_reel();
+    half_search();
+    keycode_dlgmod_scrlsrch(DMK_F2);
+    dm_recall_set_rcl_tc_lgid(LOGID_R);
+    type("01000500");
+    keycode_dlgmod_scrlsrch(DMK_ENTER);
+    ASSERT_EQ(step(), DLG_STEP_RCL_TC_REP);
+    const uint16_t first = dm_get_editnum(scrl_srch_get_dm());
+    EXPECT_EQ(view_edit(), first);
+    keycode_dlgmod_scrlsrch(DMK_ENTER);
+    EXPECT_EQ(step(), DLG_STEP_RCL_TC_REP);
+    const uint16_t second = dm_get_editnum(scrl_srch_get_dm());
+    EXPECT_NE(second, first);
+    EXPECT_EQ(view_edit(), second);
+}
+
+// F8 and RCL SCRL recall the edit under the scroll cursor and leave the
+// scroll search; the full screen goes back to the DM console.
+TEST_F(ScrollSearch, RecallOfTheEditUnderTheScrollCursor)
+{
+    edits({10, 20, 30});
+    struct Row {
+        const char *what;
+        uint16_t fscrl_key; // 0 stays on the half view
+        uint16_t key;
+    } rows[] = {
+        {"half F8", 0, DMK_F8},
+        {"full F8", 0x105C, DMK_F8},
+        {"full RCL SCRL", 0x105C, 0x10F5},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.what);
+        half_search();
+        if (r.fscrl_key != 0) {
+            keycode_dlgmod_scrlsrch(r.fscrl_key);
+            ASSERT_EQ(keycode_get_cons_mode(), CONS_MODE_FULLSCRL);
+        }
+        type("20");
+        if (r.fscrl_key != 0)
+            keycode_fullscrl_mod(DMK_ENTER, mode(), 0);
+        else
+            keycode_dlgmod_scrlsrch(DMK_ENTER);
+        ASSERT_EQ(view_edit(), 20);
+        const uint16_t under = get_scroll_edt_num();
+        ASSERT_NE(under, 0xFFFF);
+        if (r.fscrl_key != 0)
+            keycode_fullscrl_mod(r.key, mode(), 0);
+        else
+            keycode_dlgmod_scrlsrch(r.key);
+        EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
+        EXPECT_EQ(dm_get_editnum(dm()), under);
+        EXPECT_NE(dm_get_edittag(dm()) & DM_EDITTAG_RECALL, 0u);
+        EXPECT_NE(mode(), DLG_MODE_SCRL_SRCH);
+        keycode_init_dlg();
+    }
+}
