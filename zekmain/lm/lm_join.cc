@@ -293,10 +293,7 @@ int lm_stepJoin(lm_edit_data *pEDL, lm_info_advcleanup *info) {
     for (uint32_t scanned = 0;; scanned++) {
         if (!lm_cellOk(pEDL, info->cmpEditOffset) || scanned > listLen) return -1;
         const uint32_t cand = pEDL[info->cmpEditOffset].nextEDIT;
-        if (cand == 0) {
-            next_base(pEDL, info, base);
-            return 0;
-        }
+        if (cand == 0) return next_base(pEDL, info, base) == 0 ? 0 : -1;
         const int cond = check_condition(pEDL, base, cand, reel);
         if (cond < 0) return -1;
         if (cond == LM_JOIN_NEVER) return next_base(pEDL, info, base) == 0 ? 0 : -1;

@@ -180,8 +180,14 @@ int lm_stepSeparate(lm_edit_data *pEDL, lm_info_advcleanup *info) {
     info->currEditNum = cur;
     const uint32_t following = pEDL[e].nextEDIT;
     if (info->currEditNum != info->endNum) {
-        uint16_t no = 0xFFFF;
-        if (following == 0 || lm_getEditNo(pEDL, following, &no) != 0) no = 0xFFFF;
+        // The range's end lies after this edit: an edit without a readable
+        // successor means the record no longer fits the list.
+        uint16_t no = 0;
+        if (following == 0 || lm_getEditNo(pEDL, following, &no) != 0) {
+            std::fprintf(stderr, "[lm_stepSeparate] edit %u has no following edit before the range end %u\n",
+                         info->currEditNum, info->endNum);
+            return -1;
+        }
         info->currEditNum = no;
     }
     info->finishCount++;

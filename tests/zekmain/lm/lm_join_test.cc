@@ -436,3 +436,17 @@ TEST(Join, BadArguments) {
     EXPECT_EQ(lm_stepJoin(L.l, &g_info), -4);
     EXPECT_EQ(lm_initJoin(L.l, &g_info, 5, 2, "RL00"), -16);
 }
+
+TEST(Join, BaseWithoutFollowingEditFails) {
+    // A record whose current base is the list's last edit while edits of the
+    // range remain: the scan meets the list's end and there is no next base
+    // to move to, so the step fails and the list stays as it was.
+    List L(32);
+    cut_pair(L);
+    ASSERT_EQ(lm_initJoin(L.l, &g_info, 1, 2, "RL00"), 0);
+    g_info.currEditNum = 2;
+    g_info.cmpEditOffset = cell_of(L.l, 2);
+    const auto before = list_state(L.l);
+    EXPECT_EQ(lm_stepJoin(L.l, &g_info), -1);
+    EXPECT_EQ(before, list_state(L.l));
+}

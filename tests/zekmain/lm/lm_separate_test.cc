@@ -333,3 +333,22 @@ TEST(Separate, FullListStopsTheStep) {
     EXPECT_EQ(edit_mode(L.l, 1), kVideo);
     EXPECT_EQ(edit_mode(L.l, 3), ch(1) | ch(2));
 }
+
+TEST(Separate, RecordNamingAnEndBeyondTheListFails) {
+    // The record's range end is no longer in the list: the step that meets
+    // the list's last edit before the end refuses with -1 and separates
+    // nothing, rather than going on with an edit number of no edit.
+    List L(32);
+    ASSERT_EQ(store_ins(L.l, 1, 1, 0x1), 0);
+    ASSERT_EQ(store_ins(L.l, 2, 1, 0x1), 0);
+    ASSERT_EQ(lm_initSeparate(L.l, &g_info, 1, 2, "RL00"), 0);
+    g_info.endNum = 99;
+    ASSERT_EQ(lm_stepSeparate(L.l, &g_info), 0);
+    EXPECT_EQ(numbers(L.l), (std::vector<uint16_t>{1, 3, 2}));
+    EXPECT_EQ(g_info.currEditNum, 2);
+    const auto before = list_state(L.l);
+    EXPECT_EQ(lm_stepSeparate(L.l, &g_info), -1);
+    EXPECT_EQ(before, list_state(L.l));
+    EXPECT_EQ(g_info.finishCount, 1);
+    sane(L.l);
+}
