@@ -93,7 +93,10 @@ int check_condition(lm_edit_data *pEDL, uint32_t baseCell, uint32_t candCell) {
     case DM_EFF_MAN: return cut && same_broll(pEDL, x, y) ? 1 : 0;
     case DM_EFF_KEY:
         return bx.key_type == by.key_type && bx.key_delay == by.key_delay && cut && same_broll(pEDL, x, y) ? 1 : 0;
-    default: return 1;
+    default:
+        // An edit of an unknown effect is merged only when it is the same
+        // in everything the other types compare.
+        return cut && same_broll(pEDL, x, y) ? 1 : 0;
     }
 }
 

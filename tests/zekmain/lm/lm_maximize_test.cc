@@ -186,7 +186,12 @@ TEST(Maximize, TransitionAndKeyFields) {
         {"key, types differ", DM_EFF_KEY, [](lm_basis &b) { b.key_type++; }, false},
         {"key, equal", DM_EFF_KEY, [](lm_basis &) {}, true},
         {"MAN, delays differ (not compared)", DM_EFF_MAN, [](lm_basis &b) { b.key_delay++; }, true},
-        {"default type, in points differ (not compared)", DM_EFF_DEFAULT, [](lm_basis &b) { b.inpoint++; }, true},
+        // Other effect types merge only edits the same in times and material.
+        {"default type, equal", DM_EFF_DEFAULT, [](lm_basis &) {}, true},
+        {"default type, in points differ", DM_EFF_DEFAULT, [](lm_basis &b) { b.inpoint++; }, false},
+        {"default type, out points differ", DM_EFF_DEFAULT, [](lm_basis &b) { b.outpoint++; }, false},
+        {"type 8, equal", 8, [](lm_basis &) {}, true},
+        {"type 8, timecode types differ", 8, [](lm_basis &b) { b.tcType ^= 1; }, false},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
