@@ -556,6 +556,82 @@ TEST_F(Frec, OneFrameClipIsRecordedWithTwoFrames)
     EXPECT_EQ(fm_clip_dmdata_adddur(dm(), dc()), 0);
 }
 
+// Which sources of a one-frame edit the extension lengthens, by effect type:
+// both rolls of a CUT or MAN, the B roll of a transition, the A roll of a
+// key with its foreground lengthened only for the fades (another
+// foreground keeps its length: its IN is fixed and a set OUT gives way to
+// the duration).
+TEST_F(Frec, OneFrameExtensionBySourceAndEffectType)
+{
+    enum What { UNTOUCHED, EXTENDED, FOREGROUND };
+    struct Row {
+        const char *what;
+        uint8_t eff;
+        uint8_t key_type;
+        What a, b;
+    } rows[] = {
+        {"MAN", DM_EFF_MAN, 0, EXTENDED, EXTENDED},
+        {"MIX", DM_EFF_MIX, 0, UNTOUCHED, EXTENDED},
+        {"WIPE", DM_EFF_WIPE, 0, UNTOUCHED, EXTENDED},
+        {"SUPER MIX", DM_EFF_SMIX, 0, UNTOUCHED, EXTENDED},
+        {"NAM", DM_EFF_NAM, 0, UNTOUCHED, EXTENDED},
+        {"KEY CUT IN", DM_EFF_KEY, 0, EXTENDED, FOREGROUND},
+        {"KEY MIX OUT", DM_EFF_KEY, 7, EXTENDED, FOREGROUND},
+        {"KEY FADE IN", DM_EFF_KEY, 5, EXTENDED, EXTENDED},
+        {"KEY FADE OUT", DM_EFF_KEY, 11, EXTENDED, EXTENDED},
+    };
+    const auto start = dm_copy();
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.what);
+        dm_copy_dmdata(dm(), start.get());
+        in(LOGID_R, kT0);
+        dur(LOGID_R, 2);
+        in(LOGID_P1, kT0 + 100 * kSec);
+        in(kP2, kT0 + 200 * kSec);
+        dm_set_fromsrc(dm(), LOGID_P1);
+        dm_set_tosrc(dm(), kP2);
+        dm_set_efftype(dm(), r.eff);
+        dm_set_keytype(dm(), r.key_type);
+        check();
+        ASSERT_EQ(dc()->bkg.rec.time.dur, 2);
+        // A foreground with both its OUT and its duration set.
+        out(kP2, kT0 + 200 * kSec + 2);
+        dur(kP2, 2);
+        const uint8_t a_out = dm_get_outpoint_stat(dm(), LOGID_P1), a_dur = dm_get_dur_stat(dm(), LOGID_P1);
+        const int32_t a_len = dm_get_duration(dm(), LOGID_P1)->tcfield;
+        const DC_SRC broll = dc()->bkg.broll, aroll = dc()->bkg.aroll;
+        ASSERT_EQ(fm_clip_dmdata_adddur(dm(), dc()), 1);
+        EXPECT_EQ(dm_get_duration(dm(), LOGID_R)->tcfield, 4);
+        auto expect = [&](uint32_t id, const DC_SRC &s, What w) {
+            SCOPED_TRACE(id);
+            switch (w) {
+            case UNTOUCHED:
+                EXPECT_EQ(dm_get_outpoint_stat(dm(), id), a_out);
+                EXPECT_EQ(dm_get_dur_stat(dm(), id), a_dur);
+                EXPECT_EQ(dm_get_duration(dm(), id)->tcfield, a_len);
+                break;
+            case EXTENDED:
+                ASSERT_EQ(s.id, id);
+                EXPECT_EQ(dm_get_inpoint_stat(dm(), id), DM_TCSTAT_SET);
+                EXPECT_EQ(dm_get_inpoint(dm(), id)->tcfield, s.time.in);
+                EXPECT_EQ(dm_get_dur_stat(dm(), id), DM_TCSTAT_SET);
+                EXPECT_EQ(dm_get_duration(dm(), id)->tcfield, s.time.dur + 2);
+                EXPECT_EQ(dm_get_outpoint_stat(dm(), id), DM_TCSTAT_INVALID);
+                break;
+            case FOREGROUND:
+                ASSERT_EQ(s.id, id);
+                EXPECT_EQ(dm_get_inpoint_stat(dm(), id), DM_TCSTAT_SET);
+                EXPECT_EQ(dm_get_dur_stat(dm(), id), DM_TCSTAT_SET);
+                EXPECT_EQ(dm_get_duration(dm(), id)->tcfield, 2);
+                EXPECT_EQ(dm_get_outpoint_stat(dm(), id), DM_TCSTAT_INVALID);
+                break;
+            }
+        };
+        expect(LOGID_P1, aroll, r.a);
+        expect(kP2, broll, r.b);
+    }
+}
+
 // A file takes video and every audio channel, no split, no field-accurate
 // points.
 TEST_F(Frec, FileRecordRemake)
