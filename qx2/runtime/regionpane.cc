@@ -487,8 +487,15 @@ int region_setid(int group)
     }
     RegionGroupColumn &c0 = r->group[0];
     int filled = 0;
-    for (int n = 0; n < nswr && n < 12; n++, filled++)
+    for (int n = 0; n < nswr && n < 12; n++, filled++) {
         c0.ids[n] = 896 + n;
+        // An entry that held a frame converter under a smaller set of
+        // switchers is a switcher's own setup again.
+        if (setup) {
+            c0.regions[n] = "DEV";
+            c0.extensions[n] = "SST";
+        }
+    }
     if (setup) {
         for (int n = nswr; n < 2 * nswr && n < 12; n++) {
             if (fc_type(n - nswr)) {

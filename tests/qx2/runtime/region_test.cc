@@ -120,6 +120,28 @@ TEST_F(Region, SetupGroupWithFrameConverters)
     EXPECT_EQ(PaneRegion_GetGrpID(0, 0, 4), 0);
 }
 
+// The frame-converter entry of a single switcher becomes the second
+// switcher's own setup entry when a second switcher joins: its extension
+// goes back to the switcher setup's, and the converters move behind.
+TEST_F(Region, SetupGroupFollowsAGrowingConfiguration)
+{
+    config(1, 128);
+    PaneRegion_InitID(0);
+    EXPECT_EQ(PaneRegion_GetGrpID(0, 0, 1), 897);
+    EXPECT_STREQ(PaneRegion_GetGrpFIExt(0, 0, 1), "SFS");
+    config(2, 128);
+    PaneRegion_InitID(0);
+    const struct {
+        int id;
+        const char *ext;
+    } kWant[] = {{896, "SST"}, {897, "SST"}, {898, "SFS"}, {899, "SFS"}, {0, "SST"}};
+    for (int i = 0; i < 5; i++) {
+        EXPECT_EQ(PaneRegion_GetGrpID(0, 0, i), kWant[i].id) << i;
+        EXPECT_STREQ(PaneRegion_GetGrpFIExt(0, 0, i), kWant[i].ext) << i;
+        EXPECT_STREQ(PaneRegion_GetGrpFIRegion(0, 0, i), "DEV") << i;
+    }
+}
+
 TEST_F(Region, EffectsProcessorsFillSetupRow)
 {
     config(1, 512, 2);
