@@ -232,6 +232,7 @@ uint8_t pnl_setup_get_vdcp_name_mode(int32_t id)
 void sys_data_set_rec_inhi(int32_t id, int value)
 {
     ensure_ready();
+    id = dev_id(id);
     if (id >= 0 && id <= 76)
         RecInhi[static_cast<size_t>(id)] = static_cast<uint8_t>(value);
 }
@@ -239,6 +240,7 @@ void sys_data_set_rec_inhi(int32_t id, int value)
 int sys_data_chk_rec_inhi(int32_t id)
 {
     ensure_ready();
+    id = dev_id(id);
     return (id >= 0 && id < SYS_DATA_LGID_MAX) ? RecInhi[static_cast<size_t>(id)] : 0;
 }
 
