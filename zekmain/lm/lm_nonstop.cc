@@ -407,7 +407,13 @@ int lm_stepNonStopCheck(lm_edit_data *pEDL, const NS_REC_SRC *pRecSrc, NS_REC_IN
     if (inf->cnt >= inf->totalCount) return 0;
     const uint8_t *sp =
         lm_cellOk(pEDL, inf->startpos) ? lm_GetBlockInEdit(pEDL, &pEDL[inf->startpos], LM_BLK_BASIS) : nullptr;
-    const int32_t runIn = sp != nullptr ? lm_rd<lm_basis>(sp).inpoint : -1;
+    if (sp == nullptr) {
+        // Every offset of the run is measured from the start edit's in point:
+        // without it nothing of the run can be judged.
+        std::fprintf(stderr, "[lm_stepNonStopCheck] start edit at cell %u unreadable\n", inf->startpos);
+        return -1;
+    }
+    const int32_t runIn = lm_rd<lm_basis>(sp).inpoint;
 
     if (inf->cnt == 0) {
         if (inf->totalCount < 2) return -1;

@@ -391,6 +391,24 @@ TEST(NonStop, DamagedStartCell) {
     EXPECT_EQ(j.step(), -1);
 }
 
+TEST(NonStop, StartEditLosingItsBasisFailsTheNextStep) {
+    // The offsets of the run hang on the start edit's recorder in point; once
+    // it cannot be read, a later step must not report the run as complete.
+    Job j;
+    contiguous(j.list, 25);
+    ASSERT_EQ(j.init(1, 25), 0);
+    ASSERT_EQ(j.step(), 11);
+    const uint32_t c1 = j.cell(1);
+    int dropped = 0;
+    for (uint8_t s = 0; s < LM_CELL_SLOTS; s++)
+        if (j.list.l[c1].blockType[s] == LM_BLK_BASIS) {
+            j.list.l[c1].blockType[s] = 0;
+            dropped++;
+        }
+    ASSERT_EQ(dropped, 1);
+    EXPECT_EQ(j.step(), -1);
+}
+
 // ----------------------------------------------------- reel registration
 
 struct RegCase {
