@@ -486,3 +486,88 @@ TEST_F(TexturePackage, FolderListingTakesOnlyFoldersOfTheImportFolder)
 }
 
 } // namespace
+
+namespace {
+
+std::string quoted(const char *s) { return s ? std::string("\"") + s + "\"" : "null"; }
+
+// The page objects the builder drives, row by row.
+TEST(TexturePackageTables, ButtonsListsAndKnobsStandAsWritten)
+{
+    const struct {
+        int id;
+        const char *caption, *group;
+        int type, x1, y1, x2, y2;
+        const char *command;
+    } buttons[] = {
+        {1, "/", nullptr, BT_PD, 450, 80, 538, 119, "LOCAL@Texture@Dir#*"},
+        {51, "Select", "Texture Pattern", BT_EXECUTE, 308, 448, 392, 513, "LOCAL@Texture@Select#*"},
+        {52, "Delete", "Texture Pattern", BT_EXECUTE, 406, 448, 490, 513, "LOCAL@Texture@Delete#*"},
+        {54, "Make\nPackage", nullptr, BT_EXECUTE, 602, 448, 686, 513, "LOCAL@Texture@Package#*"},
+    };
+    size_t n = 0;
+    for (const auto &r : buttons) {
+        const ButtonDef &b = bt_texture_package[n++];
+        EXPECT_EQ(b.id, r.id);
+        EXPECT_EQ(quoted(b.caption), quoted(r.caption)) << r.id;
+        EXPECT_EQ(quoted(b.group), quoted(r.group)) << r.id;
+        EXPECT_EQ(b.type, r.type) << r.id;
+        EXPECT_EQ(b.x1, r.x1) << r.id;
+        EXPECT_EQ(b.y1, r.y1) << r.id;
+        EXPECT_EQ(b.x2, r.x2) << r.id;
+        EXPECT_EQ(b.y2, r.y2) << r.id;
+        EXPECT_EQ(quoted(b.command[0]), quoted(r.command)) << r.id;
+        EXPECT_EQ(b.select_cb, &bt_sel_normal) << r.id;
+        EXPECT_EQ(b.draw_cb, &bt_drw_normal) << r.id;
+        EXPECT_EQ(b.tally_cb, &bt_tly_normal) << r.id;
+    }
+    EXPECT_LE(bt_texture_package[n].id, 0);
+
+    const struct {
+        int id, x, y;
+    } lists[] = {{1, 100, 126}, {2, 430, 126}};
+    n = 0;
+    for (const auto &r : lists) {
+        const ListDef &l = ls_texture_package[n++];
+        EXPECT_EQ(l.id, r.id);
+        EXPECT_EQ(l.x, r.x) << r.id;
+        EXPECT_EQ(l.y, r.y) << r.id;
+        EXPECT_EQ(l.columns, 3) << r.id;
+        EXPECT_EQ(l.rows, 8) << r.id;
+        const char *const captions[] = {"No", "Texture Pattern", "Capacity"};
+        const int widths[] = {40, 120, 60}, thirds[] = {1, 1, 999};
+        for (int c = 0; c < 3; c++) {
+            EXPECT_EQ(quoted(l.caption[c]), quoted(captions[c])) << r.id << " column " << c;
+            EXPECT_EQ(l.width[c], widths[c]) << r.id << " column " << c;
+            EXPECT_EQ(l.group[c], thirds[c]) << r.id << " column " << c;
+        }
+        EXPECT_EQ(l.split, 0) << r.id;
+        EXPECT_EQ(l.single, 1) << r.id;
+        EXPECT_EQ(l.report_only, 0) << r.id;
+        EXPECT_EQ(l.scroll_top, 126) << r.id;
+        EXPECT_EQ(l.scroll_bottom, 326) << r.id;
+        EXPECT_EQ(l.block, 0) << r.id;
+    }
+    EXPECT_LE(ls_texture_package[n].id, 0);
+
+    const struct {
+        int id;
+        const char *caption;
+        double first, second;
+        const char *command;
+    } knobs[] = {{1, "Texture No", 101, 164, "Panel@Common@Knob0"}, {2, "No", 1, 1, "Panel@Common@Knob1"}};
+    n = 0;
+    for (const auto &r : knobs) {
+        const KnobDef &k = nb_texture_package[n++];
+        EXPECT_EQ(k.id, r.id);
+        EXPECT_EQ(quoted(k.caption), quoted(r.caption)) << r.id;
+        EXPECT_EQ(k.format, 0x10) << r.id;
+        EXPECT_EQ(k.first, r.first) << r.id;
+        EXPECT_EQ(k.second, r.second) << r.id;
+        EXPECT_EQ(quoted(k.command), quoted(r.command)) << r.id;
+        EXPECT_EQ(k.divisor, 10) << r.id;
+    }
+    EXPECT_EQ(nb_texture_package[n].id, -1);
+}
+
+} // namespace
