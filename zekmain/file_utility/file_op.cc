@@ -8,6 +8,7 @@
 
 #include "zekmain/disp/disp_dlg.h"
 #include "zekmain/disp/disp_dlg_tbl.h"
+#include "zekmain/disp/disp_file.h"
 #include "zekmain/disp/disp_func.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/file_utility/file_cons_int.h"
@@ -398,6 +399,7 @@ void op_comment(uint16_t key)
             }
         }
         file_op_back_dlg();
+        disp_file_comment();
         // A comment that was not written is reported, not shown.
         if (rc != 1)
             file_err_dlg(FILE_ERR_MSG_INTERNAL);

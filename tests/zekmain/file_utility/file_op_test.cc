@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "tests/zekmain/support/file_cons_kit.h"
+#include "zekmain/disp/disp_file.h"
+#include "zekmain/dsp_if/dsp_if.h"
 
 namespace {
 
@@ -302,10 +304,13 @@ TEST_F(FileOp, CommentShownAtOnce)
     EXPECT_EQ(keycode_get_dlg_step(), DLG_STEP_FILE_OP_COMMENT);
     EXPECT_EQ(txtpad_get_data_cnt_max(), 40u);
     type_name("FIRST CUT");
+    dsp_if_get_data()->base_data.file.file_main_flg = 0;
     press(FILE_KEY_LF);
     EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_PROJ);
     ASSERT_NE(file_get_cur_dir(), nullptr);
     EXPECT_STREQ(file_get_cur_dir()->comment, "FIRST CUT");
+    EXPECT_TRUE(dsp_if_get_data()->base_data.file.file_main_flg & (1u << DSP_IF_FILE_COMMENT))
+        << "the comment line is drawn again";
     std::string info = root.read(std::string(kProj) + "ABC/projinf");
     ASSERT_EQ(info.size(), 50u);
     EXPECT_EQ(info.substr(9, 10), std::string("FIRST CUT\0", 10));
