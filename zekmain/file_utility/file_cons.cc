@@ -118,8 +118,7 @@ int h_internal_swer_evnt(uint16_t key, int) { return file_internal_swer_evnt(key
 int h_load_sys(uint16_t key, int mode) { return file_load_sys(key, 0, mode); }
 int h_save_sys(uint16_t key, int mode) { return file_save_sys(key, 0, mode); }
 
-// Dialog mode -> handler. The system-file modes (setup and initial-setting
-// files) have no handler yet and ignore the key like any unlisted mode.
+// Dialog mode -> handler; an unlisted mode ignores the key.
 struct FileModeRow {
     int dlg_mode;
     int (*handler)(uint16_t key, int dlg_mode);

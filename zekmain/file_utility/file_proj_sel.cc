@@ -649,7 +649,17 @@ int file_proj_pst_scan(int kind, int dlg_mode, int step)
         ret = floReqScanDir(FLO_KEY_DIR_SCAN, proj_top().c_str(), LIST_SCAN_KIND);
     else if (kind == DLG_MODE_EDL)
         ret = floReqScanDir(FLO_KEY_DIR_SCAN, proj_path(file_get_cur_proj()).c_str(), LIST_SCAN_KIND);
-    if (ret != FloReqOk) {
+    if (ret == FloReqOk) {
+        // The lists live on the local disk whatever the job before used,
+        // and the EDL list is that of the current project.
+        if (kind == DLG_MODE_EDL) {
+            char cp[9];
+            name9(cp, file_get_cur_proj());
+            file_set_tmp_proj(cp);
+        }
+        File_Disp_Dir.dev = 0;
+        keycode_set_bkgd_dlg_mode(0);
+    } else {
         file_init_file_disp_data();
         if (kind == DLG_MODE_PROJ)
             disp_set_func(static_cast<UINT>(keycode_initmod_get_disp_funckey_init_main()));

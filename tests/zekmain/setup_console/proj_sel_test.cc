@@ -278,6 +278,36 @@ TEST_F(ProjSel, PostScanRows)
     EXPECT_TRUE(keys().empty());
 }
 
+// A rescan after a job on a card lists the local disk again, and the EDL
+// list it brings back is labelled with the current project.
+TEST_F(ProjSel, PostScanListsTheCurrentProjectOnTheLocalDisk)
+{
+    file_set_cur_proj("P1\0\0\0\0\0\0");
+    file_clr_cur_edl();
+    file_set_tmp_proj("P2\0\0\0\0\0\0");
+    File_Disp_Dir.dev = 1;
+    keycode_set_bkgd_dlg_mode(DLG_MODE_PROJ);
+    ASSERT_EQ(file_proj_pst_scan(DLG_MODE_EDL, DLG_MODE_EDL, DLG_STEP_SCAN_DIR_FR_DIR), 0);
+    EXPECT_EQ(File_Disp_Dir.dev, 0);
+    EXPECT_EQ(keycode_get_bkgd_dlg_mode(), 0);
+    EXPECT_STREQ(file_get_tmp_proj(), "P1");
+    play_keys();
+    EXPECT_EQ(mode(), DLG_MODE_EDL);
+    EXPECT_EQ(step(), DLG_STEP_SEL_EDL);
+    EXPECT_STREQ(file_get_cur_proj(), "P1");
+    EXPECT_EQ(line(1), "E1");
+    EXPECT_EQ(line(2), "E2");
+
+    file_clr_cur_proj();
+    File_Disp_Dir.dev = 1;
+    ASSERT_EQ(file_proj_pst_scan(DLG_MODE_PROJ, DLG_MODE_PROJ, DLG_STEP_SCAN_DIR_FR_DEV), 0);
+    EXPECT_EQ(File_Disp_Dir.dev, 0);
+    play_keys();
+    EXPECT_EQ(step(), DLG_STEP_SEL_PROJ);
+    EXPECT_EQ(line(1), "P1");
+    EXPECT_EQ(line(2), "P2");
+}
+
 } // namespace
 
 namespace {
