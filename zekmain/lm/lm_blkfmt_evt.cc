@@ -1,6 +1,8 @@
 // Block formats of the edit's notes and events: note lines, key events,
 // GPI and extended GPI triggers, speed events of each source, switcher and
 // mixer events, TBC and switcher video-process values.
+#include <cstdio>
+
 #include "zekmain/lm/lm_int.h"
 
 namespace {
@@ -253,9 +255,12 @@ void get_swvp(const uint8_t *p, DC_SRC *s) {
 }
 
 // Ordinal n of a C-roll block code of a per-source kind (16 codes apart).
-int croll_ordinal(uint16_t code, uint16_t kindBase, uint32_t *n) {
+int croll_ordinal(uint16_t code, uint16_t kindBase, uint32_t *n, const char *fn) {
     const uint32_t base = kindBase + LM_SRC_OFS_C;
-    if (code < base || code >= base + 16 * LM_CROLL_MAX || (code & 0xF) != 0) return -1;
+    if (code < base || code >= base + 16 * LM_CROLL_MAX || (code & 0xF) != 0) {
+        std::fprintf(stderr, "[%s] block code 0x%04X refused\n", fn, code);
+        return -1;
+    }
     *n = (code - base) / 16;
     return 0;
 }
@@ -279,7 +284,11 @@ int lm_setNoteBlock(lm_edit_data *pEDL, uint32_t cell, uint8_t slot, DC_DATA *pD
 int lm_getNoteBlock(lm_edit_data *pEDL, uint32_t cell, uint8_t slot, DC_DATA *pDC, uint8_t line) {
     if (!setter_ok(pEDL, cell, slot, pDC) || line >= LM_NOTE_MAX) return -1;
     const lm_note b = lm_rd<lm_note>(pEDL[cell].block[slot]);
-    if (b.noteLength > 60) return -1;
+    if (b.noteLength > 60) {
+        std::fprintf(stderr, "[lm_getNoteBlock] note line %u of cell %u: length %u refused\n", line, cell,
+                     b.noteLength);
+        return -1;
+    }
     std::memset(pDC->note.data[line], 0, DM_NOTE_COL_MAX);
     std::memcpy(pDC->note.data[line], b.noteStrings, b.noteLength);
     pDC->note.line = static_cast<uint8_t>(line + 1);
@@ -454,27 +463,34 @@ int lm_setDMCAudioBlock(lm_edit_data *pEDL, uint32_t cell, uint8_t slot, DC_DATA
                    firstEvent);
 }
 
-static int get_dmc_at(lm_edit_data *pEDL, uint32_t cell, uint8_t slot, DC_DATA *pDC, DC_SRC *s, uint16_t base) {
+static int get_dmc_at(lm_edit_data *pEDL, uint32_t cell, uint8_t slot, DC_DATA *pDC, DC_SRC *s, uint16_t base,
+                      const char *fn) {
     if (!setter_ok(pEDL, cell, slot, pDC)) return -1;
     const uint16_t code = pEDL[cell].blockType[slot];
-    if (code < base || code >= base + LM_EVT_BLOCK_MAX) return -1;
+    if (code < base || code >= base + LM_EVT_BLOCK_MAX) {
+        std::fprintf(stderr, "[%s] block code 0x%04X of cell %u refused\n", fn, code, cell);
+        return -1;
+    }
     get_dmc(pEDL[cell].block[slot], s, 4u * (code - base));
     return 0;
 }
 int lm_getDMCArollBlock(lm_edit_data *pEDL, uint32_t cell, uint8_t slot, DC_DATA *pDC) {
-    return pDC == nullptr ? -1 : get_dmc_at(pEDL, cell, slot, pDC, &pDC->bkg.aroll, LM_BLK_DMC_A);
+    return pDC == nullptr ? -1 : get_dmc_at(pEDL, cell, slot, pDC, &pDC->bkg.aroll, LM_BLK_DMC_A, __func__);
 }
 int lm_getDMCBrollBlock(lm_edit_data *pEDL, uint32_t cell, uint8_t slot, DC_DATA *pDC) {
-    return pDC == nullptr ? -1 : get_dmc_at(pEDL, cell, slot, pDC, &pDC->bkg.broll, LM_BLK_DMC_B);
+    return pDC == nullptr ? -1 : get_dmc_at(pEDL, cell, slot, pDC, &pDC->bkg.broll, LM_BLK_DMC_B, __func__);
 }
 int lm_getDMCAudioBlock(lm_edit_data *pEDL, uint32_t cell, uint8_t slot, DC_DATA *pDC) {
-    return pDC == nullptr ? -1 : get_dmc_at(pEDL, cell, slot, pDC, &pDC->bkg.audio, LM_BLK_DMC_AUDIO);
+    return pDC == nullptr ? -1 : get_dmc_at(pEDL, cell, slot, pDC, &pDC->bkg.audio, LM_BLK_DMC_AUDIO, __func__);
 }
 int lm_getDMCCrollBlock(lm_edit_data *pEDL, uint32_t cell, uint8_t slot, DC_DATA *pDC, uint32_t mainCell,
                         const uint8_t *reelLog) {
     if (!setter_ok(pEDL, cell, slot, pDC)) return -1;
     const uint16_t code = pEDL[cell].blockType[slot];
-    if (code < LM_BLK_DMC_C || code > 0x5418 || (code & 0x3F) >= LM_EVT_BLOCK_MAX) return -1;
+    if (code < LM_BLK_DMC_C || code > 0x5418 || (code & 0x3F) >= LM_EVT_BLOCK_MAX) {
+        std::fprintf(stderr, "[lm_getDMCCrollBlock] block code 0x%04X of cell %u refused\n", code, cell);
+        return -1;
+    }
     const uint32_t n = ((code / 64u) & 0x7Fu) - 8u;
     DC_SRC *s = nullptr;
     const int r = croll_source(pEDL, mainCell, reelLog, pDC, n, &s);
@@ -521,7 +537,10 @@ int lm_setSwerBlock(lm_edit_data *pEDL, uint32_t cell, uint8_t slot, DC_DATA *pD
 int lm_getSwerBlock(lm_edit_data *pEDL, uint32_t cell, uint8_t slot, DC_DATA *pDC) {
     if (!setter_ok(pEDL, cell, slot, pDC)) return -1;
     const uint16_t code = pEDL[cell].blockType[slot];
-    if (code < LM_BLK_SWER || code >= LM_BLK_SWER + LM_EVT_BLOCK_MAX) return -1;
+    if (code < LM_BLK_SWER || code >= LM_BLK_SWER + LM_EVT_BLOCK_MAX) {
+        std::fprintf(stderr, "[lm_getSwerBlock] block code 0x%04X of cell %u refused\n", code, cell);
+        return -1;
+    }
     const lm_swer b = lm_rd<lm_swer>(pEDL[cell].block[slot]);
     const uint32_t first = 4u * (code - LM_BLK_SWER);
     for (uint32_t m = 0; m < 4 && b.event[m].timeRef != 0; m++) {
@@ -576,7 +595,10 @@ int lm_setMixerBlock(lm_edit_data *pEDL, uint32_t cell, uint8_t slot, DC_DATA *p
 int lm_getMixerBlock(lm_edit_data *pEDL, uint32_t cell, uint8_t slot, DC_DATA *pDC) {
     if (!setter_ok(pEDL, cell, slot, pDC)) return -1;
     const uint16_t code = pEDL[cell].blockType[slot];
-    if (code < LM_BLK_MIXER || code >= LM_BLK_MIXER + LM_EVT_BLOCK_MAX) return -1;
+    if (code < LM_BLK_MIXER || code >= LM_BLK_MIXER + LM_EVT_BLOCK_MAX) {
+        std::fprintf(stderr, "[lm_getMixerBlock] block code 0x%04X of cell %u refused\n", code, cell);
+        return -1;
+    }
     const lm_mixer b = lm_rd<lm_mixer>(pEDL[cell].block[slot]);
     const uint32_t first = 4u * (code - LM_BLK_MIXER);
     for (uint32_t m = 0; m < 4 && b.event[m].timeRef != 0; m++) {
@@ -629,7 +651,8 @@ int lm_getTBCAudioBlock(lm_edit_data *pEDL, uint32_t cell, uint8_t slot, DC_DATA
 int lm_getTBCCrollBlock(lm_edit_data *pEDL, uint32_t cell, uint8_t slot, DC_DATA *pDC, uint32_t mainCell,
                         const uint8_t *reelLog) {
     uint32_t n;
-    if (!setter_ok(pEDL, cell, slot, pDC) || croll_ordinal(pEDL[cell].blockType[slot], LM_BLK_TBC, &n) != 0) return -1;
+    if (!setter_ok(pEDL, cell, slot, pDC) || croll_ordinal(pEDL[cell].blockType[slot], LM_BLK_TBC, &n, __func__) != 0)
+        return -1;
     DC_SRC *s = nullptr;
     const int r = croll_source(pEDL, mainCell, reelLog, pDC, n, &s);
     if (r != 0) return r;
@@ -674,7 +697,8 @@ int lm_getSWVPAudioBlock(lm_edit_data *pEDL, uint32_t cell, uint8_t slot, DC_DAT
 int lm_getSWVPCrollBlock(lm_edit_data *pEDL, uint32_t cell, uint8_t slot, DC_DATA *pDC, uint32_t mainCell,
                          const uint8_t *reelLog) {
     uint32_t n;
-    if (!setter_ok(pEDL, cell, slot, pDC) || croll_ordinal(pEDL[cell].blockType[slot], LM_BLK_SWVP, &n) != 0)
+    if (!setter_ok(pEDL, cell, slot, pDC) ||
+        croll_ordinal(pEDL[cell].blockType[slot], LM_BLK_SWVP, &n, __func__) != 0)
         return -1;
     DC_SRC *s = nullptr;
     const int r = croll_source(pEDL, mainCell, reelLog, pDC, n, &s);
