@@ -128,7 +128,7 @@ int initreadstatus_proc(int msg, const char *path, const char *value)
         return 0;
     char *end = nullptr;
     long unit = std::strtol(p.f[0], &end, 10);
-    if (*end || unit < 0 || unit > 6)
+    if (end == p.f[0] || *end || unit < 0 || unit > 6)
         return 0;
     if (p.f[1][0] == 'e')
         GL_InitReadStatus[unit] = 0;

@@ -812,6 +812,26 @@ TEST_F(Runtime, ProcessorStatusAndInitialRead)
     GL_InitialReadPopupDisable = 0;
 }
 
+// A report that names no unit of the seven, or not in two fields, or with
+// a state that is neither a start nor an end, marks no unit as reading.
+TEST_F(Runtime, InitialReadReportsThatNameNoUnit)
+{
+    const char *const kValues[] = {",start", " ,start", "7,start", "-1,start", "a,start", "2x,start",
+                                   "2",      "2,start,x", "2,xyz",   "",        ",",        "2,"};
+    for (const char *v : kValues) {
+        SCOPED_TRACE(v);
+        notify((std::string("Info@Initial Read Status#") + v).c_str());
+        for (int u = 0; u < 7; u++)
+            EXPECT_EQ(GL_InitReadStatus[u], 0) << u;
+        EXPECT_EQ(GL_InitReadStatus_Busy, 0);
+        EXPECT_EQ(Pane_GetActiveID(), 0);
+    }
+    notify("Info@Initial Read Status#0,progress");
+    EXPECT_EQ(GL_InitReadStatus[0], 1);
+    notify("Info@Initial Read Status#0,end");
+    EXPECT_EQ(GL_InitReadStatus[0], 0);
+}
+
 TEST_F(Runtime, FileProcessingPercent)
 {
     notify("INFORMATION@SWR File Process Progress#SWR1,5,8000");
