@@ -27,32 +27,30 @@ void note_of_length(uint8_t *blk, uint16_t len) {
     lm_wr(blk, n);
 }
 
-void four_speed_events(uint8_t *blk) {
-    lm_dmc d{};
-    for (lm_dmc_event &e : d.event) {
-        e.triggerTime = 100;
-        e.timeRef = 1;
-        e.dmcSpeed = 2000;
-    }
-    lm_wr(blk, d);
-}
-
-void four_switcher_events(uint8_t *blk) {
-    lm_swer d{};
-    for (lm_swer_event &e : d.event) {
+// A block of four used events of a list kind (speed, switcher or mixer).
+template <typename Block>
+void four_events(uint8_t *blk) {
+    Block d{};
+    for (auto &e : d.event) {
         e.triggerTime = 100;
         e.timeRef = 1;
     }
     lm_wr(blk, d);
 }
+constexpr auto four_speed_events = four_events<lm_dmc>;
+constexpr auto four_switcher_events = four_events<lm_swer>;
+constexpr auto four_mixer_events = four_events<lm_mixer>;
 
-void four_mixer_events(uint8_t *blk) {
-    lm_mixer d{};
-    for (lm_mixer_event &e : d.event) {
-        e.triggerTime = 100;
-        e.timeRef = 1;
-    }
-    lm_wr(blk, d);
+std::vector<uint8_t> bytes_of(const DC_DATA *dc) {
+    const uint8_t *p = reinterpret_cast<const uint8_t *>(dc);
+    return std::vector<uint8_t>(p, p + sizeof(DC_DATA));
+}
+
+template <typename Case>
+std::string row_name(const ::testing::TestParamInfo<Case> &i) {
+    std::string n;
+    for (const char *p = i.param.name; *p; p++) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return n;
 }
 
 const RefusalCase kRefusals[] = {
@@ -82,24 +80,17 @@ TEST_P(BlockFormats_Refusal, LeavesTheRecordAndSaysWhy) {
     const uint8_t slot = 3;
     c.fill(lm_putBlock(L.l, cell, slot, c.code));
     auto dc = cut_dc(1);
-    const std::vector<uint8_t> before(reinterpret_cast<const uint8_t *>(dc.get()),
-                                      reinterpret_cast<const uint8_t *>(dc.get()) + sizeof(DC_DATA));
+    const std::vector<uint8_t> before = bytes_of(dc.get());
     testing::internal::CaptureStderr();
     const int r = c.get(L.l, cell, slot, dc.get());
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(r, -1);
     EXPECT_EQ(err.rfind(c.diag, 0), 0u) << err;
-    const std::vector<uint8_t> after(reinterpret_cast<const uint8_t *>(dc.get()),
-                                     reinterpret_cast<const uint8_t *>(dc.get()) + sizeof(DC_DATA));
-    EXPECT_TRUE(before == after);
+    EXPECT_TRUE(before == bytes_of(dc.get()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, BlockFormats_Refusal, ::testing::ValuesIn(kRefusals),
-                         [](const ::testing::TestParamInfo<RefusalCase> &i) {
-                             std::string n;
-                             for (const char *p = i.param.name; *p; p++) n += std::isalnum(*p) ? *p : '_';
-                             return n;
-                         });
+                         row_name<RefusalCase>);
 
 // C-roll kinds whose code is no C-roll code of their kind: refused before
 // the C-roll block of the edit is even looked for.
@@ -137,24 +128,17 @@ TEST_P(BlockFormats_CrollRefusal, LeavesTheRecordAndSaysWhy) {
     ASSERT_LT(slot, LM_CELL_SLOTS);
     four_speed_events(lm_putBlock(L.l, m, slot, c.code));
     auto r = new_dc();
-    const std::vector<uint8_t> before(reinterpret_cast<const uint8_t *>(r.get()),
-                                      reinterpret_cast<const uint8_t *>(r.get()) + sizeof(DC_DATA));
+    const std::vector<uint8_t> before = bytes_of(r.get());
     testing::internal::CaptureStderr();
     const int rc = c.get(L.l, m, slot, r.get(), m, reel_log());
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(rc, -1);
     EXPECT_EQ(err.rfind(c.diag, 0), 0u) << err;
-    const std::vector<uint8_t> after(reinterpret_cast<const uint8_t *>(r.get()),
-                                     reinterpret_cast<const uint8_t *>(r.get()) + sizeof(DC_DATA));
-    EXPECT_TRUE(before == after);
+    EXPECT_TRUE(before == bytes_of(r.get()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, BlockFormats_CrollRefusal, ::testing::ValuesIn(kCrollRefusals),
-                         [](const ::testing::TestParamInfo<CrollCase> &i) {
-                             std::string n;
-                             for (const char *p = i.param.name; *p; p++) n += std::isalnum(*p) ? *p : '_';
-                             return n;
-                         });
+                         row_name<CrollCase>);
 
 TEST(BlockFormats, NoteOfSixtyCharactersIsRead) {
     List L(8);
