@@ -368,8 +368,10 @@ void keycode_dlgmod_merge_edl(uint16_t key)
 }
 
 // The merge, on its internal key. A merge that stops part-way (the chosen
-// list reached its last edit number, or its memory is full) leaves the
-// chosen list file as it was: only a complete merge replaces it.
+// list reached its last edit number, or its memory is full) has still
+// written the edits that fitted, and the registers they link to are already
+// in the chosen EDL's folder: its result replaces the chosen list as a
+// complete merge does, and the operator is told why it stopped.
 int file_merging_edl()
 {
     EDIT_NUM_DATA *num = edl_get_edit_num_data();
@@ -399,20 +401,20 @@ int file_merging_edl()
     int code = 0;
     const int r = lo_MergeEdit(num->start, num->end, dir, list, tmp, &code);
     int err = 0;
-    if (r == 0) {
+    if (r == 0 || r == 1 || r == 2) {
         if (std::rename(tmp, list) != 0) {
             fprintf(stderr, "%s:rename()\n", "file_merging_edl");
             err = DISP_ERROR_MSG_INTERNAL;
             disp_set_dlg_err(err, 1);
+        } else if (r == 1) {
+            err = DISP_ERROR_MSG_STORE_EDIT_NUM;
+            disp_set_dlg_err(err, 1);
+        } else if (r == 2) {
+            err = DISP_ERROR_MSG_STORE_MEMORY_FULL;
+            disp_set_dlg_err(err, 1);
         } else {
             alarmKeyboardBuzzer_STORE();
         }
-    } else if (r == 1) {
-        err = DISP_ERROR_MSG_STORE_EDIT_NUM;
-        disp_set_dlg_err(err, 1);
-    } else if (r == 2) {
-        err = DISP_ERROR_MSG_STORE_MEMORY_FULL;
-        disp_set_dlg_err(err, 1);
     } else {
         fprintf(stderr, "%s:lo_MergeEdit(), err=%x\n", "file_merging_edl", static_cast<unsigned>(code));
         char text[40];

@@ -114,6 +114,34 @@ protected:
         std::fclose(f);
         file_set_tmp_edl(edl);
     }
+    // The chosen EDL's list file filled with cuts until there is room for
+    // exactly one more.
+    void chosen_list_with_room_for_one(const char *edl, uint32_t cells, uint32_t *len)
+    {
+        const std::string dir = edl_dir(edl);
+        fs::create_directories(dir);
+        lm_kit::List other{cells};
+        DC_DATA dc{};
+        int32_t k = 0;
+        uint32_t per = 0;
+        for (;;) {
+            const uint32_t free_before = other.h()->freeLen;
+            if (per != 0 && free_before < 2 * per)
+                break;
+            lm_kit::make_cut(&dc, static_cast<uint16_t>(1000 + k), kT0 + k * 20 * kSec, 10 * kSec, TC_TYPE_30ND);
+            ASSERT_EQ(lm_storeEdit(other.l, &dc, LM_EDITNO_LAST), 0);
+            ++k;
+            per = free_before - other.h()->freeLen;
+            ASSERT_GT(per, 0u);
+        }
+        ASSERT_GE(other.h()->freeLen, per);
+        *len = other.h()->listLen;
+        FILE *f = std::fopen((dir + "internal_edl").c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(lm_saveEDLImage(other.l, f), 0);
+        std::fclose(f);
+        file_set_tmp_edl(edl);
+    }
     static std::string bytes(const std::string &path)
     {
         std::ifstream f(path, std::ios::binary);
@@ -122,9 +150,9 @@ protected:
         return s.str();
     }
     // The number of edits in a list file.
-    static void list_len_of(const std::string &path, uint32_t *len)
+    static void list_len_of(const std::string &path, uint32_t *len, uint32_t cells = 1024)
     {
-        lm_kit::List merged{1024};
+        lm_kit::List merged{cells};
         FILE *f = std::fopen(path.c_str(), "rb");
         ASSERT_NE(f, nullptr);
         ASSERT_EQ(lm_restoreEDLImage(merged.l, f), 0);
@@ -506,31 +534,39 @@ TEST_F(EdlFileKeys, MergeReplacesTheChosenList)
     EXPECT_EQ(dump().size(), 2u); // the current list keeps its edits
 }
 
-// A merge that stops part-way leaves the chosen list as it was and no
-// temporary file behind.
-TEST_F(EdlFileKeys, MergeStoppedPartWayLeavesTheChosenListAlone)
+// A merge that stops part-way keeps the edits that fitted: its result
+// replaces the chosen list, the operator is told why it stopped, and no
+// temporary file is left behind.
+TEST_F(EdlFileKeys, MergeStoppedPartWayKeepsTheEditsThatFitted)
 {
     const struct {
         const char *what;
         int result;
         int error;
         const char *text;
+        uint32_t cells; // cells of the chosen list
     } rows[] = {
-        {"edit numbers used up", 1, 38, "EDIT# REACHED UPPER LIMIT"},
-        {"memory full", 2, 39, "EDL MEMORY FULL"},
+        // 1 of the chosen list makes the merge renumber: the first edit
+        // takes 9999, the second finds no number left.
+        {"edit numbers used up", 1, 38, "EDIT# REACHED UPPER LIMIT", 512},
+        // The chosen list has room for the first edit only.
+        {"memory full", 2, 39, "EDL MEMORY FULL", 512},
     };
     edits({1, 2});
     for (const auto &r : rows) {
         SCOPED_TRACE(r.what);
         fs::remove_all(edl_dir("E1"));
+        uint32_t before_len = 0;
         if (r.result == 1) {
-            chosen_list("E1", {1, 9999}, TC_TYPE_30ND);
+            ASSERT_NO_FATAL_FAILURE(chosen_list("E1", {1, 9998}, TC_TYPE_30ND, r.cells));
+            before_len = 2;
         } else {
-            chosen_list("E1", {}, TC_TYPE_30ND, 8192, 1200); // more cells than the current list has
+            ASSERT_NO_FATAL_FAILURE(chosen_list_with_room_for_one("E1", r.cells, &before_len));
         }
         const std::string dir = edl_dir("E1");
-        const std::string before = bytes(dir + "internal_edl");
-        ASSERT_FALSE(before.empty());
+        uint32_t listed = 0;
+        ASSERT_NO_FATAL_FAILURE(list_len_of(dir + "internal_edl", &listed, r.cells));
+        ASSERT_EQ(listed, before_len);
         range_at(1, 2, DLG_MODE_MERGE_EDL, DLG_STEP_MERGE_EDL_EXEC);
         keycode_dlgmod_merge_edl(DMK_STORE);
         ASSERT_EQ(step(), DLG_STEP_MERGING_EDL) << err_line();
@@ -539,7 +575,9 @@ TEST_F(EdlFileKeys, MergeStoppedPartWayLeavesTheChosenListAlone)
         EXPECT_EQ(mode(), 0);
         EXPECT_EQ(err(), r.error);
         EXPECT_EQ(err_line(), r.text);
-        EXPECT_TRUE(bytes(dir + "internal_edl") == before) << "the chosen list changed";
+        uint32_t after_len = 0;
+        ASSERT_NO_FATAL_FAILURE(list_len_of(dir + "internal_edl", &after_len, r.cells));
+        EXPECT_EQ(after_len, before_len + 1) << "the edit that fitted is not in the chosen list";
         EXPECT_FALSE(fs::exists(dir + "internal_tmp_edl"));
         EXPECT_EQ(dump().size(), 2u);
     }
