@@ -253,6 +253,110 @@ TEST_F(Fly, StopShowsAFailedStore)
     EXPECT_NE(err(), 0);
 }
 
+// A fly record marks each edit it stores as recorded, the last recorded
+// edit among them, and a fly preview does not.
+struct RecordedRow {
+    uint32_t dlg;
+    bool recorded;
+};
+class FlyRecorded : public Fly, public testing::WithParamInterface<RecordedRow> {};
+
+TEST_P(FlyRecorded, StoredEditsAreMarkedRecordedOnlyInARecord)
+{
+    const RecordedRow &r = GetParam();
+    dm_recall_set_last_rec_edtnum(0xFFFF);
+    run(r.dlg);
+    const uint16_t n = dm_get_editnum(fly_dm());
+    key(kF2);
+    report(kAt10s);
+    ASSERT_TRUE(lo_chk_edt_num_ext(n));
+    EXPECT_EQ(recorded(n), r.recorded);
+    EXPECT_EQ(dm_recall_get_last_rec_edtnum(), r.recorded ? n : 0xFFFF);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, FlyRecorded,
+                         testing::Values(RecordedRow{DLG_MODE_FLY_PVW, false}, RecordedRow{DLG_MODE_FLY_REC, true}));
+
+// The end and the record-off of a run, at once or after the switcher's
+// video-process data when the run must ask for it first (a fly record with
+// the switcher's video process in use; a fly preview never waits). A fly
+// record hands its last edit to the store as a record, whose store then
+// backs up the fly edits; a fly preview backs them up at once.
+struct ResultRow {
+    const char *what;
+    uint32_t dlg;
+    bool vp;
+    uint8_t result;
+    bool waits;
+};
+class FlyResults : public Fly, public testing::WithParamInterface<ResultRow> {
+protected:
+    void SetUp() override
+    {
+        enable_ = g_zek_ktr_editor_enable;
+        Fly::SetUp();
+    }
+    void TearDown() override
+    {
+        g_zek_ktr_editor_enable = enable_;
+        zek_setup_set_avideo_process_data(zek_setup_get_cur_setup_data(), 0);
+        Fly::TearDown();
+    }
+
+private:
+    int enable_ = 0;
+};
+
+TEST_P(FlyResults, WaitForTheSwitchersVideoProcessOnlyInARecord)
+{
+    const ResultRow &r = GetParam();
+    g_zek_ktr_editor_enable = r.vp ? 1 : 0;
+    zek_setup_set_swer_control(zek_setup_get_cur_setup_data(), 0);
+    zek_setup_set_avideo_process_data(zek_setup_get_cur_setup_data(), r.vp ? 1 : 0);
+    run(r.dlg);
+    // The automatic edit the live-edit dialog started for the run.
+    keycode_set_cur_ax_mode(r.dlg == DLG_MODE_FLY_REC ? DLG_MODE_REC : DLG_MODE_MS_PVW, 0);
+    key(kF2);
+    report(kAt10s);
+    ASSERT_EQ(f().cnt, 1);
+    const int stored = lo_get_edt_cnt();
+    pips();
+    g_loIntBackupTrigger = 0;
+    result(r.result);
+    if (r.waits) {
+        EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_FLYEDT);
+        EXPECT_EQ(f().rec_off, 1);
+        EXPECT_EQ(edl_get_edit_str_data()->key, r.result == 0 ? 0xF017 : 0xF018);
+        bool asked = false;
+        for (const auto &p : pips())
+            asked = asked || (p.aid == 0x200A && p.data.size() >= 2 && p.data[0] == 0x00 && p.data[1] == 0x00);
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(lo_get_edt_cnt(), stored);
+        const Bytes none = {0x80, 0x00};
+        recieve_pip_zek200a(static_cast<int>(none.size()), none.data());
+    }
+    EXPECT_EQ(f().rec_off, 0);
+    EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
+    if (r.dlg == DLG_MODE_FLY_REC) {
+        // The record itself goes to the store as a record; the backup of
+        // the fly edits waits for that store.
+        EXPECT_EQ(edl_get_edit_str_data()->mode, DM_STR_MODE_STORE);
+        EXPECT_EQ(edl_get_edit_str_data()->type, DM_STR_TYPE_REC);
+        EXPECT_EQ(FlyEdtBkupTrigger, 1);
+    } else {
+        EXPECT_EQ(lo_get_edt_cnt(), stored);
+        EXPECT_NE(g_loIntBackupTrigger, 0);
+        EXPECT_EQ(FlyEdtBkupTrigger, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FlyResults,
+                         testing::Values(ResultRow{"preview end", DLG_MODE_FLY_PVW, true, 0, false},
+                                         ResultRow{"record end", DLG_MODE_FLY_REC, false, 0, false},
+                                         ResultRow{"record end, video process", DLG_MODE_FLY_REC, true, 0, true},
+                                         ResultRow{"record off", DLG_MODE_FLY_REC, false, 1, false},
+                                         ResultRow{"record off, video process", DLG_MODE_FLY_REC, true, 1, true}));
+
 // ---- marks -------------------------------------------------------------------------
 
 // A fly record ignores the panel's marks; a fly preview applies them to the
