@@ -589,9 +589,20 @@ int roll_tracing(Step &w, const TCPOS &t0, const TCPOS &t1) {
 }
 
 // Stage 16: the rolls of a transition edit traced over the transition.
+//
+// Both rolls search back from the same cell. Of the two, the roll whose
+// recording lies latest in the list is replaced first and the search of the
+// next step begins at that recording: the other roll's recording cannot lie
+// after it, and the roll just replaced cannot match it again (its reel is
+// now one the recording played, never the one it recorded), so the search
+// only moves back and every chain of recordings ends.
 int transition_stage(Step &w) {
     lm_info_quicktrace *info = w.info;
     static const uint16_t kRolls[] = {LM_BLK_BROLL, LM_BLK_AROLL};
+    uint16_t bestCode = 0;
+    uint32_t bestS = 0, bestK = 0;
+    lm_aroll bestRoll{};
+    TCPOS bestIn{}, bestOut{};
     for (uint16_t code : kRolls) {
         lm_aroll roll;
         if (!get_roll(w.dst, w.cur, code, &roll)) continue;
@@ -600,30 +611,41 @@ int transition_stage(Step &w) {
         const uint32_t bound = lm_info(w.src)->listLen + 1;
         uint32_t s = w.from;
         for (uint32_t k = 0; k < bound && s != w.stop && lm_cellOk(w.src, s); k++, s = w.src[s].preEDIT) {
+            if (bestCode != 0 && k >= bestK) break;  // not later than the other roll's recording
             if (!candidate(w, s, code, true)) continue;
             TCPOS sin, sout;
             if (source_range(w.src, s, w.m, &sin, &sout) != 0) continue;
             if (before(in, sin) || before(sout, out)) continue;  // must contain the range
-            TCPOS nin, nout;
-            char reel[8], file[24];
-            int fileFlag = 0;
-            uint16_t xpt[2];
-            if (lm_roll_getTransitionTC(w.src, s, &in, &out, &nin, &nout, w.m, reel, file, &fileFlag, xpt) != 0)
-                return LM_TC_FAILED;
-            roll.arollTcType = nin.tctype;
-            roll.arollTimeInpoint = nin.tcfield;
-            roll.arollTimeOutpoint = code == LM_BLK_AROLL ? nin.tcfield : nout.tcfield;
-            std::memcpy(roll.t.reelName, reel, 8);
-            roll.t.temporaryCrossSwer = xpt[0];
-            roll.t.temporaryCrossMixer = xpt[1];
-            put_roll(w.dst, w.cur, code, roll);
-            lm_filename_reset(w.dst, w.cur, code, fileFlag ? file : nullptr, fileFlag);
-            info->bFoundMidMaterial = 1;
-            // The next search for this edit starts before the edit just used,
-            // so a chain of recordings always ends.
-            set_from(info, w.cur, w.src[s].preEDIT);
-            return 0;
+            bestCode = code;
+            bestS = s;
+            bestK = k;
+            bestRoll = roll;
+            bestIn = in;
+            bestOut = out;
+            break;
         }
+    }
+    if (bestCode != 0) {
+        const uint16_t code = bestCode;
+        lm_aroll roll = bestRoll;
+        TCPOS nin, nout;
+        char reel[8], file[24];
+        int fileFlag = 0;
+        uint16_t xpt[2];
+        if (lm_roll_getTransitionTC(w.src, bestS, &bestIn, &bestOut, &nin, &nout, w.m, reel, file, &fileFlag, xpt) !=
+            0)
+            return LM_TC_FAILED;
+        roll.arollTcType = nin.tctype;
+        roll.arollTimeInpoint = nin.tcfield;
+        roll.arollTimeOutpoint = code == LM_BLK_AROLL ? nin.tcfield : nout.tcfield;
+        std::memcpy(roll.t.reelName, reel, 8);
+        roll.t.temporaryCrossSwer = xpt[0];
+        roll.t.temporaryCrossMixer = xpt[1];
+        put_roll(w.dst, w.cur, code, roll);
+        lm_filename_reset(w.dst, w.cur, code, fileFlag ? file : nullptr, fileFlag);
+        info->bFoundMidMaterial = 1;
+        set_from(info, w.cur, bestS);
+        return 0;
     }
     uint32_t next = w.dst[w.cur].nextEDIT;
     if (info->bFoundMidMaterial != 0) {

@@ -41,6 +41,24 @@ std::unique_ptr<DC_DATA> master_dc(const char *src, int32_t srcIn, int32_t dur) 
     return dc;
 }
 
+// The checked edit: a 1 s mix on MASTER at 11:00:00:00 from TAPE_A at
+// 10:00:00:00 (4 s) to TAPE_B at 10:10:00:00, 10 s in all.
+std::unique_ptr<DC_DATA> tape_mix_dc() {
+    auto dc = lm_kit::mix_dc(99, 4 * kS, kS, 10 * kS);
+    set_reel(dc->bkg.rec.reel, "MASTER");
+    dc->bkg.rec.tmpxpt.swer = 4;
+    dc->bkg.rec.tmpxpt.mixer = 6;
+    dc->bkg.rec.time.in = M0;
+    dc->bkg.rec.time.out = M0 + 10 * kS;
+    set_reel(dc->bkg.aroll.reel, "TAPE_A");
+    dc->bkg.aroll.time.in = T0;
+    dc->bkg.aroll.time.out = T0 + 4 * kS;
+    set_reel(dc->bkg.broll.reel, "TAPE_B");
+    dc->bkg.broll.time.in = T1;
+    dc->bkg.broll.time.out = T1 + 6 * kS;
+    return dc;
+}
+
 struct Trace {
     lm_kit::List src{64};
     std::vector<uint8_t> dstBuf;
@@ -200,18 +218,7 @@ TEST(QuickTrace, MixWithTracedBroll) {
     Trace t;
     record(t.src, 1, "TAPE_A", T0 - 20 * kS, 60 * kS, "CAM1", 1000);
     record(t.src, 2, "TAPE_B", T1 - 20 * kS, 60 * kS, "CAM2", 3000);
-    auto dc = lm_kit::mix_dc(99, 4 * kS, kS, 10 * kS);
-    set_reel(dc->bkg.rec.reel, "MASTER");
-    dc->bkg.rec.tmpxpt.swer = 4;
-    dc->bkg.rec.tmpxpt.mixer = 6;
-    dc->bkg.rec.time.in = M0;
-    dc->bkg.rec.time.out = M0 + 10 * kS;
-    set_reel(dc->bkg.aroll.reel, "TAPE_A");
-    dc->bkg.aroll.time.in = T0;
-    dc->bkg.aroll.time.out = T0 + 4 * kS;
-    set_reel(dc->bkg.broll.reel, "TAPE_B");
-    dc->bkg.broll.time.in = T1;
-    dc->bkg.broll.time.out = T1 + 6 * kS;
+    auto dc = tape_mix_dc();
     ASSERT_EQ(t.run(dc.get(), 1, 2), 0);
     const std::vector<uint16_t> nos = lm_kit::numbers(t.dst);
     ASSERT_EQ(nos.size(), 3u);
@@ -239,6 +246,33 @@ TEST(QuickTrace, MixWithTracedBroll) {
     EXPECT_EQ(int32_t{tbr.recorderTimeOutpoint}, M0 + 5 * kS);
     EXPECT_EQ(int32_t{tbr.brollTimeInpoint}, 4200);
     EXPECT_EQ(int32_t{tbr.brollTimeOutpoint}, 4200 + kS);
+}
+
+TEST(QuickTrace, MixWhoseRollsWereRecordedInEitherOrder) {
+    // The same mix as above, its two tapes recorded in either order: the
+    // transition's rolls are both traced to their cameras, whichever tape
+    // the list recorded first.
+    for (bool aFirst : {true, false}) {
+        SCOPED_TRACE(aFirst ? "TAPE_A recorded first" : "TAPE_B recorded first");
+        Trace t;
+        if (aFirst) {
+            record(t.src, 1, "TAPE_A", T0 - 20 * kS, 60 * kS, "CAM1", 1000);
+            record(t.src, 2, "TAPE_B", T1 - 20 * kS, 60 * kS, "CAM2", 3000);
+        } else {
+            record(t.src, 1, "TAPE_B", T1 - 20 * kS, 60 * kS, "CAM2", 3000);
+            record(t.src, 2, "TAPE_A", T0 - 20 * kS, 60 * kS, "CAM1", 1000);
+        }
+        auto dc = tape_mix_dc();
+        ASSERT_EQ(t.run(dc.get(), 1, 2), 0);
+        expect_result(t.dst, {{1, 2, M0 + 4 * kS, M0 + 5 * kS, "CAM1", 2200 + 4 * kS, 2200 + 4 * kS},
+                              {2, 1, M0, M0 + 4 * kS, "CAM1", 2200, 2200 + 4 * kS},
+                              {3, 1, M0 + 5 * kS, M0 + 10 * kS, "CAM2", 4200 + kS, 4200 + 6 * kS}});
+        const uint32_t first = reinterpret_cast<lm_list_info *>(t.dst)->listHead;
+        const lm_broll tbr = lm_kit::block<lm_broll>(t.dst, first, LM_BLK_BROLL);
+        EXPECT_STREQ(tbr.t.reelName, "CAM2");
+        EXPECT_EQ(int32_t{tbr.brollTimeInpoint}, 4200);
+        EXPECT_EQ(int32_t{tbr.brollTimeOutpoint}, 4200 + kS);
+    }
 }
 
 TEST(QuickTrace, Arguments) {
