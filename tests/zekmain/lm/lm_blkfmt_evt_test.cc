@@ -151,4 +151,89 @@ TEST(BlockFormats, NoteOfSixtyCharactersIsRead) {
     EXPECT_EQ(dc->note.line, 5);
 }
 
+// The TBC getter: valid from the low 16 bits; with a low byte of 0 nothing
+// more; otherwise the flagged values, hue and stup from the low byte of their
+// fields, and always h (low byte), sc, hdfn and hdsy.
+TEST(BlockFormats, TbcGetterCopiesFlaggedAndTrailingValues) {
+    struct Row {
+        uint32_t valid;
+        uint16_t wantValid;
+        int16_t hdy, hdpb;
+        int8_t hue, h;
+        int16_t sc, hdfn, hdsy;
+    } rows[] = {
+        // flags off: the DC keeps its own values (hdy 1, hdpb 2, hue 3, h 4, sc 5, hdfn 6, hdsy 7)
+        {0x00010100, 0x0100, 1, 2, 3, 4, 5, 6, 7},
+        {0x00000001, 0x0001, 110, 2, 3, 0x34, 50, 60, 70},
+        {0x00000042, 0x0042, 1, 220, -1, 0x34, 50, 60, 70},
+    };
+    for (const Row &w : rows) {
+        List L(8);
+        lm_tbc b{};
+        b.valid = w.valid;
+        b.hdy = 110;
+        b.hdpb = 220;
+        b.hue = 0x1FF;  // low byte 0xFF: -1
+        b.h = 0x1234;
+        b.sc = 50;
+        b.hdfn = 60;
+        b.hdsy = 70;
+        lm_wr(lm_putBlock(L.l, 1, 0, LM_BLK_TBC + LM_SRC_OFS_A), b);
+        auto dc = new_dc();
+        VPROCDATA &v = dc->bkg.aroll.vproc;
+        v.hdy = 1;
+        v.hdpb = 2;
+        v.hue = 3;
+        v.h = 4;
+        v.sc = 5;
+        v.hdfn = 6;
+        v.hdsy = 7;
+        ASSERT_EQ(lm_getTBCArollBlock(L.l, 1, 0, dc.get()), 0);
+        EXPECT_EQ(v.valid, w.wantValid) << std::hex << w.valid;
+        EXPECT_EQ(v.hdy, w.hdy) << std::hex << w.valid;
+        EXPECT_EQ(v.hdpb, w.hdpb) << std::hex << w.valid;
+        EXPECT_EQ(v.hue, w.hue) << std::hex << w.valid;
+        EXPECT_EQ(v.h, w.h) << std::hex << w.valid;
+        EXPECT_EQ(v.sc, w.sc) << std::hex << w.valid;
+        EXPECT_EQ(v.hdfn, w.hdfn) << std::hex << w.valid;
+        EXPECT_EQ(v.hdsy, w.hdsy) << std::hex << w.valid;
+    }
+}
+
+// The switcher video-process getter: enbl 1 only while the DC's valid is
+// still 0; the values by bits 1 to 5; the block's enable field is not read.
+TEST(BlockFormats, VideoProcessGetterEnableAndValues) {
+    struct Row {
+        uint8_t dcValid;
+        uint32_t blkValid;
+        uint8_t wantEnbl, wantValid;
+        uint16_t wantVGain, wantHue;
+    } rows[] = {
+        {0, 0x3F, 1, 0x3F, 300, 600},
+        {1, 0x3F, 0, 0x3F, 300, 600},
+        {0, 0x21, 1, 0x21, 9, 600},
+        {0, 0x40, 1, 0x40, 9, 9},  // bits 0 to 5 clear: nothing more
+    };
+    for (const Row &w : rows) {
+        List L(8);
+        lm_vproc b{};
+        b.valid = w.blkValid;
+        b.enable = 0;
+        b.v_gain = 300;
+        b.hue = 600;
+        lm_wr(lm_putBlock(L.l, 1, 2, LM_BLK_SWVP + LM_SRC_OFS_B), b);
+        auto dc = new_dc();
+        SWVPDATA &v = dc->bkg.broll.swvp;
+        v.valid = w.dcValid;
+        v.enbl = 7;
+        v.v_gain = 9;
+        v.hue = 9;
+        ASSERT_EQ(lm_getSWVPBrollBlock(L.l, 1, 2, dc.get()), 0);
+        EXPECT_EQ(v.enbl, w.wantEnbl) << std::hex << w.blkValid;
+        EXPECT_EQ(v.valid, w.wantValid) << std::hex << w.blkValid;
+        EXPECT_EQ(v.v_gain, w.wantVGain) << std::hex << w.blkValid;
+        EXPECT_EQ(v.hue, w.wantHue) << std::hex << w.blkValid;
+    }
+}
+
 }  // namespace

@@ -511,6 +511,9 @@ TEST(StoreRecall, NotesSpeedListsAndVideoProcessExamples) {
     EXPECT_EQ(+tb.hdy, 11);
     EXPECT_EQ(+tb.hdpb, 0);
     EXPECT_EQ(+tb.h, 0);
+    EXPECT_EQ(+tb.sc, 0);
+    EXPECT_EQ(+tb.hdfn, 0);
+    EXPECT_EQ(+tb.hdsy, 0);
     EXPECT_EQ(lm_GetBlockInEdit(T.l, &T.l[T.h()->listHead], 0x6040), nullptr);
     ASSERT_EQ(lm_recallEdit(T.l, 4, reel_log(), r.get()), 0);
     EXPECT_EQ(r->bkg.aroll.vproc.valid, 0x0101);
@@ -518,6 +521,8 @@ TEST(StoreRecall, NotesSpeedListsAndVideoProcessExamples) {
     EXPECT_EQ(r->bkg.aroll.vproc.hdpb, 0);
     EXPECT_EQ(r->bkg.aroll.vproc.h, 0);
     EXPECT_EQ(r->bkg.aroll.vproc.sc, 0);
+    EXPECT_EQ(r->bkg.aroll.vproc.hdfn, 0);
+    EXPECT_EQ(r->bkg.aroll.vproc.hdsy, 0);
 }
 
 TEST(StoreRecall, EventTimeExamples) {
