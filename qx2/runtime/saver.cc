@@ -326,6 +326,10 @@ int pic_timer = 0;
 int pic_phase = 0;     // 0 start, 1 hold, 2 fade out, 3 fade in
 int pic_alpha = 255;
 int pic_cur = -1, pic_old = -1;
+// After a missing picture the fade falls by this step instead of the set
+// speed, until it reaches black; 0 when it follows the setting.
+int pic_fall = 0;
+constexpr int kMissingFall = 10;
 
 int fade_speed()
 {
@@ -359,13 +363,20 @@ int next_number()
     return ssr_no_next - 1;
 }
 
+// A picture of the show is missing: the tick shows the blinking name
+// instead, and the fade starts again from full strength, falling without a
+// picture; at black the next picture found fades in.
 void picture_missing()
 {
     ssr_no_next = 0;
     pic_phase = 2;
     pic_alpha = 255;
+    pic_fall = kMissingFall;
+    pic_cur = -1;
     SScr_ptn_blink();
 }
+
+int fall_step() { return pic_fall ? pic_fall : fade_speed(); }
 
 void SScr_ptn_bitmap(int elapsed)
 {
@@ -392,12 +403,12 @@ void SScr_ptn_fade(int ptn, int elapsed)
         SSav_Disp = 1;
         SSav_Disp_alpha = 0;
         pic_phase = 0;
+        pic_fall = 0;
     }
     if (pic_phase == 0) {
         pic_cur = next_number();
         if (pic_cur < 0 || !draw_number(pic_cur, 255, true)) {
             picture_missing();
-            pic_phase = 0;
             return;
         }
         pic_timer = GL_ScreenSaverPath_Time * 1000;
@@ -411,17 +422,24 @@ void SScr_ptn_fade(int ptn, int elapsed)
         }
         return;
     } else if (pic_phase == 2) {
-        pic_alpha -= fade_speed();
-        if (ptn == 14) {
+        pic_alpha -= fall_step();
+        // Falling without a picture (one went missing): the name blinks on
+        // until black, where the next picture is looked for.
+        bool without = pic_cur < 0;
+        if (ptn == 14 && !without) {
             int n = next_number();
             if (n >= 0)
                 pic_cur = n;
         }
         if (pic_alpha <= 0) {
             pic_alpha = 0;
-            if (ptn == 13)
+            pic_fall = 0;
+            if (ptn == 13 || without)
                 pic_cur = next_number();
             pic_phase = 3;
+        } else if (without) {
+            SScr_ptn_blink();
+            return;
         }
         if (pic_cur < 0 || !draw_number(pic_cur, pic_alpha, true)) {
             picture_missing();
@@ -467,7 +485,7 @@ void SScr_ptn_cross(int ptn, int elapsed)
         pic_old = pic_cur;
         pic_cur = next_number();
     }
-    pic_alpha -= fade_speed();
+    pic_alpha -= fall_step();
     if (pic_alpha < 0)
         pic_alpha = 0;
     SDL_Surface *a = pic_old >= 0 ? Select_fileLoad(pic_old) : nullptr;
@@ -477,6 +495,8 @@ void SScr_ptn_cross(int ptn, int elapsed)
             SDL_FreeSurface(a);
         if (b)
             SDL_FreeSurface(b);
+        // Both pictures are looked for again on the next tick, the fade
+        // falling from full strength by the missing picture's step.
         SSav_Disp = 0;
         picture_missing();
         return;
@@ -493,6 +513,7 @@ void SScr_ptn_cross(int ptn, int elapsed)
     SDL_FreeSurface(b);
     if (pic_alpha == 0) {
         pic_phase = 1;
+        pic_fall = 0;
         pic_timer = GL_ScreenSaverPath_Time * 1000;
     }
     finish_screen();
@@ -635,6 +656,7 @@ int EndScreenSaver()
     SSavCnt = interval_ms();
     SDL_ShowCursor(SDL_ENABLE);
     SSav_Disp = 0;
+    pic_fall = 0;
     return 1;
 }
 
@@ -655,4 +677,5 @@ void ScreenSaver_Reset()
     ssr_no_next = 0;
     pic_phase = 0;
     pic_timer = 0;
+    pic_fall = 0;
 }

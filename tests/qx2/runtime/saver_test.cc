@@ -11,6 +11,8 @@
 #include "qx2/runtime/text.h"
 
 #include <SDL/SDL.h>
+#include <cstdio>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace {
@@ -194,6 +196,66 @@ TEST_F(Saver, EmptyFolderBlinksAndSearchesEveryTick)
     SDL_FreeSurface(s);
     ScreenSaver(10);
     EXPECT_EQ(screen.pixel(400, 300), 0x00FF00u);
+}
+
+// A full-screen picture of one colour as picture number n of the folder.
+void put_picture(const service_kit::BoardRoot &b, int n, Uint8 r, Uint8 g, Uint8 bl)
+{
+    SDL_Surface *s = SDL_CreateRGBSurface(SDL_SWSURFACE, 800, 600, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, r, g, bl));
+    std::string path = b.root.at("/mnt/data/SSrc/SSrc_" + std::to_string(n) + ".bmp");
+    ASSERT_EQ(SDL_SaveBMP(s, path.c_str()), 0);
+    SDL_FreeSurface(s);
+}
+
+// The dipping and cross-fading shows: a picture that goes missing while it
+// is shown makes the name blink while the fade falls from full strength by
+// 10 a step (not by the set speed), and at black the next picture that is
+// there is shown: the show goes on with the pictures that are left. The
+// show that changes pictures on every step of its dip takes the next one
+// that is there and never misses one; the cross-fade that draws the new
+// picture whole first shows the one picture left at once.
+TEST_F(Saver, MissingPictureOfAShowGivesWayToTheNext)
+{
+    // The hold of one second is 100 ticks; after it a fall of 26 steps of
+    // 10 (at the set speed of 50 the fall would take 6).
+    const struct {
+        int mode;
+        int at_least;
+    } kRows[] = {{13, 100 + 26}, {14, 100}, {15, 100 + 26}, {16, 100}};
+    for (const auto &row : kRows) {
+        SCOPED_TRACE(row.mode);
+        service_kit::BoardRoot b;
+        b.root.mkdirs("/mnt/data/SSrc");
+        put_picture(b, 0, 0xFF, 0xFF, 0xFF);
+        put_picture(b, 1, 0, 0xFF, 0);
+        GL_ScreenSaverPath_Time = 1;
+        GL_ScreenSaverVariable_speed = 9; // 50 a step
+        GL_ScreenSaverPTN_Mode = row.mode;
+        GL_ScreenSaverInterval = 1200;
+        EndScreenSaver();
+        GL_SSver_PVW = 1;
+        ScreenSaver(10);
+        ASSERT_EQ(GL_ScreenSaver_Now, 1);
+        // The show runs until the white picture is on the screen at full
+        // strength, then it goes.
+        int ticks = 0;
+        while (screen.pixel(400, 300) != 0xFFFFFFu && ticks < 2000) {
+            ScreenSaver(10);
+            ticks++;
+        }
+        ASSERT_EQ(screen.pixel(400, 300), 0xFFFFFFu);
+        std::remove(b.root.at("/mnt/data/SSrc/SSrc_0.bmp").c_str());
+        // The green picture follows, shown whole.
+        ticks = 0;
+        while (screen.pixel(400, 300) != 0x00FF00u && ticks < 2000) {
+            ScreenSaver(10);
+            ticks++;
+        }
+        EXPECT_EQ(screen.pixel(400, 300), 0x00FF00u);
+        EXPECT_GE(ticks, row.at_least);
+        EndScreenSaver();
+    }
 }
 
 } // namespace
