@@ -481,12 +481,14 @@ void set_unmnt_reel(LOGID a, LOGID b, DM_DATA *dm, _ZEK_AUXSETUP_DATA *aux)
     std::memcpy(events.keyevt, dm->keyevt, sizeof events.keyevt);
 
     // 2. Roles of a that the recalled edit played with a's reel go to b.
+    // A source without a reel has none to hand over: an undefined name
+    // matches no role, not even a role of the recalled edit that had none.
     const DC_DATA *rcl = rcl_ed_get_buf();
     char reel_a[REEL_NAME_LEN + 1];
     reel_text(reel_a, save_a.reel);
     int mark = 0;
     bool c_move = false;
-    if (!reel_empty(dm_get_reel(dm, b)) && rcl) {
+    if (!reel_empty(dm_get_reel(dm, b)) && rcl && reel_a[0] != 0) {
         if (rec0 == a && std::strncmp(rcl->bkg.rec.reel, reel_a, REEL_NAME_LEN) == 0) {
             dm->rec = b;
             mark = 1;

@@ -100,6 +100,33 @@ TEST_F(DrctReel, NoRoleRemovesSlot)
     EXPECT_EQ(dm_name(LOGID_UNMNT1), "");
 }
 
+// A source without a reel hands over no role, even to a recalled edit
+// whose roles had no reel either: it takes the unmounted reel, keeps its
+// roles and C-roll, and the slot leaves the list.
+TEST_F(DrctReel, SourceWithoutReelHandsOverNoRole)
+{
+    name(LOGID_UNMNT1, "U1");
+    in(LOGID_UNMNT1, kT0 + 3 * kSec);
+    name(kP2, "");
+    dm_set_rec(dm(), LOGID_R);
+    dm_set_fromsrc(dm(), kP2);
+    dm_set_audiosrc(dm(), kP2);
+    dm_tgl_csrc(dm(), kP2, DM_CSRC);
+    GPIEVT &g = dm()->gpidata[0].gpievt[0];
+    g.refpoint = 1;
+    g.source = kP2;
+    // The recalled edit's entries all carry the undefined reel.
+    drct_set_reel(static_cast<int32_t>(kP2));
+    EXPECT_EQ(dm_name(kP2), "U1");
+    EXPECT_EQ(dm_get_inpoint(dm(), kP2)->tcfield, kT0 + 3 * kSec);
+    EXPECT_EQ(dm_get_fromsrc(dm()), kP2);
+    EXPECT_EQ(dm_get_audiosrc(dm()), kP2);
+    EXPECT_TRUE(dm_chk_csrc(dm(), kP2, DM_CSRC));
+    EXPECT_FALSE(dm_chk_csrc(dm(), LOGID_UNMNT1, DM_CSRC));
+    EXPECT_EQ(g.source, kP2);
+    EXPECT_EQ(dm_name(LOGID_UNMNT1), "");
+}
+
 // Ids outside 0-20 are ignored.
 TEST_F(DrctReel, OtherIdsIgnored)
 {
