@@ -46,6 +46,28 @@ std::vector<uint8_t> bytes_of(const DC_DATA *dc) {
     return std::vector<uint8_t>(p, p + sizeof(DC_DATA));
 }
 
+// A spare slot of an edit's main cell to carry the block under test;
+// LM_CELL_SLOTS when the cell is full.
+uint8_t spare_slot(const List &L, uint32_t mainCell) {
+    for (uint8_t s = 0; s < LM_CELL_SLOTS; s++)
+        if (L.l[mainCell].blockType[s] == 0) return s;
+    return LM_CELL_SLOTS;
+}
+
+// One stored edit and a spare slot of its main cell (LM_CELL_SLOTS when the
+// store failed or the cell is full).
+struct StoredEdit {
+    List L{8};
+    uint32_t m = 0;
+    uint8_t slot = LM_CELL_SLOTS;
+    StoredEdit() : StoredEdit(cut_dc(1).get()) {}
+    explicit StoredEdit(DC_DATA *dc) {
+        if (store(L.l, dc) != 0) return;
+        m = L.h()->listHead;
+        slot = spare_slot(L, m);
+    }
+};
+
 template <typename Case>
 std::string row_name(const ::testing::TestParamInfo<Case> &i) {
     std::string n;
@@ -118,14 +140,11 @@ TEST_P(BlockFormats_CrollRefusal, LeavesTheRecordAndSaysWhy) {
     source(&dc->bkg.croll[5], 5, 3000, 10 * kSec);
     dc->bkg.croll[5].vproc.valid = 0x01;
     dc->bkg.croll[5].vproc.hdy = 9;
-    List L(8);
-    ASSERT_EQ(store(L.l, dc.get()), 0);
-    const uint32_t m = L.h()->listHead;
-    // A spare slot of the main cell carries the block under test.
-    uint8_t slot = LM_CELL_SLOTS;
-    for (uint8_t s = 0; s < LM_CELL_SLOTS && slot == LM_CELL_SLOTS; s++)
-        if (L.l[m].blockType[s] == 0) slot = s;
-    ASSERT_LT(slot, LM_CELL_SLOTS);
+    StoredEdit E(dc.get());
+    ASSERT_LT(E.slot, LM_CELL_SLOTS);
+    List &L = E.L;
+    const uint32_t m = E.m;
+    const uint8_t slot = E.slot;
     four_speed_events(lm_putBlock(L.l, m, slot, c.code));
     auto r = new_dc();
     const std::vector<uint8_t> before = bytes_of(r.get());
@@ -234,6 +253,84 @@ TEST(BlockFormats, VideoProcessGetterEnableAndValues) {
         EXPECT_EQ(v.v_gain, w.wantVGain) << std::hex << w.blkValid;
         EXPECT_EQ(v.hue, w.wantHue) << std::hex << w.blkValid;
     }
+}
+
+// Key events and extended GPI events read back from their blocks: the cut
+// edit records R (10:00:00:00) from P1 (source in point 1000).
+struct EvtReadCase {
+    const char *name;
+    uint8_t refPoint, source;
+    int32_t trigger;
+    uint8_t wantRef, wantFld;
+    uint32_t wantSource;
+    int32_t wantAbs, wantRel;
+};
+
+const EvtReadCase kKeyReads[] = {
+    {"recorder time on the second field", 1, 255, kT0 + 41, 1, 1, 0, kT0 + 40, 40},
+    {"A-roll time", 1, 0, 1300, 1, 0, 1, 1300, 300},
+    {"unknown source code: the time only", 1, 200, 1300, 1, 0, LOGID_PGM_MAX, 1300, 0},
+    {"from the recorder in point", 2, 0, 60, 2, 0, 0, kT0 + 60, 60},
+    {"recorder out reference stored as 3", 3, 4, 61, 2, 1, 0, kT0 + 60, 60},
+};
+
+class BlockFormats_KeyEventRead : public ::testing::TestWithParam<EvtReadCase> {};
+
+TEST_P(BlockFormats_KeyEventRead, SecondEventOfThePair) {
+    const EvtReadCase &c = GetParam();
+    StoredEdit E;
+    ASSERT_LT(E.slot, LM_CELL_SLOTS);
+    // Keyer 5 (M/E2 keyer 2), pair 3: events 6 and 7; only event 7 is used.
+    lm_keyevt b{};
+    b.event[1].refPoint = c.refPoint;
+    b.event[1].source = c.source;
+    b.event[1].eventType = 9;
+    b.event[1].triggerTime = c.trigger;
+    lm_wr(lm_putBlock(E.L.l, E.m, E.slot, LM_BLK_KEYEVT + 8 * 5 + 3), b);
+    auto r = new_dc();
+    ASSERT_EQ(lm_getKeyevtBlock(E.L.l, E.m, E.slot, r.get(), 4 * 5 + 3, E.m, reel_log()), 0);
+    const DC_KEYEVT_EVENT &e = r->key_event.keyer[1][1].event[7];
+    EXPECT_EQ(e.ref_point, c.wantRef);
+    EXPECT_EQ(e.fld_type, c.wantFld);
+    EXPECT_EQ(e.source, c.wantSource);
+    EXPECT_EQ(e.abs_time.tcfield, c.wantAbs);
+    EXPECT_EQ(e.rel_time.tcfield, c.wantRel);
+    EXPECT_EQ(e.trans, 9);
+    EXPECT_EQ(r->key_event.keyer[1][1].event[6].ref_point, 0);  // the unused first record
+    EXPECT_EQ(r->key_event.keyer[1][1].event[6].abs_time.tcfield, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BlockFormats_KeyEventRead, ::testing::ValuesIn(kKeyReads), row_name<EvtReadCase>);
+
+// An extended GPI event with a reference other than 1 or 2 brings back its
+// repeat fields and nothing else.
+TEST(BlockFormats, ExtendedGpiOtherReferenceKeepsOnlyTheRepeats) {
+    StoredEdit E;
+    ASSERT_LT(E.slot, LM_CELL_SLOTS);
+    lm_extend_gpi b{};
+    b.event[0] = {3, 0, {}, kT0 + 21, 4, 30, {}};
+    b.event[1] = {2, 255, {}, 41, 2, 15, {}};
+    lm_wr(lm_putBlock(E.L.l, E.m, E.slot, LM_BLK_EXTGPI + 8 * 7 + 1), b);
+    auto r = new_dc();
+    r->gpi.port[7].data_ctrl = 5;
+    r->gpi.port[7].exec_ctrl = 6;
+    ASSERT_EQ(lm_getExtendGpiBlock(E.L.l, E.m, E.slot, r.get(), 4 * 7 + 1, E.m, reel_log()), 0);
+    const DC_GPI_PORT &p = r->gpi.port[7];
+    EXPECT_EQ(p.data_ctrl, 0);
+    EXPECT_EQ(p.exec_ctrl, 0);
+    EXPECT_EQ(p.event[2].ref_point, 0);
+    EXPECT_EQ(p.event[2].fld_type, 0);
+    EXPECT_EQ(p.event[2].abs_time.tcfield, -1);
+    EXPECT_EQ(p.event[2].source, LOGID_PGM_MAX);
+    EXPECT_EQ(p.event[2].repeat, 4u);
+    EXPECT_EQ(p.event[2].interval, 30);
+    EXPECT_EQ(p.event[3].ref_point, 2);
+    EXPECT_EQ(p.event[3].fld_type, 1);
+    EXPECT_EQ(p.event[3].source, 0u);
+    EXPECT_EQ(p.event[3].abs_time.tcfield, kT0 + 40);
+    EXPECT_EQ(p.event[3].rel_time.tcfield, 40);
+    EXPECT_EQ(p.event[3].repeat, 2u);
+    EXPECT_EQ(p.event[3].interval, 15);
 }
 
 }  // namespace
