@@ -229,6 +229,12 @@ int progress(const char *what, const char *value, bool post)
         return 0;
     }
     int &pane = post ? VTR_PostProgPaneID : AutoExtract_ProgPaneID;
+    if (!post && pane_open(VTR_PostProgPaneID)) {
+        // The post-processing has begun: a repeated last report of the
+        // extraction opens no second post-process pane.
+        Log_Output(1, LOGMOD_FMEM, "Auto Extraction: %s [%s] while post-processing", what, value);
+        return 0;
+    }
     int percent = 100 - static_cast<int>(remaining);
     if (pane_open(pane))
         PaneProgress_SetProg(pane, percent, post ? "Please wait for a while." : "Extracting now ...");

@@ -131,6 +131,29 @@ TEST_F(AutoExtractionPage, JobRunsThroughBothPhasesToCompletion)
     EXPECT_TRUE(puts().empty()) << "no cancel";
 }
 
+TEST_F(AutoExtractionPage, ARepeatedEndOfExtractionOpensOnePostProcessPane)
+{
+    files();
+    open(0x25420000);
+    mode_and_format("Single", "1080i/59.94");
+    ASSERT_NO_FATAL_FAILURE(start_job());
+    notify("16@Frame Mem@Clip@Progress AutoExtract#0,0,0");
+    int post = pcfm2::VTR_PostProgPaneID;
+    ASSERT_NE(post, 0);
+    // The switcher reports the last percentage of the extraction twice.
+    notify("16@Frame Mem@Clip@Progress AutoExtract#0,0,0");
+    EXPECT_EQ(pcfm2::VTR_PostProgPaneID, post);
+    EXPECT_EQ(Pane_GetActiveID(), post);
+    notify("16@Frame Mem@Progress Post-Process#0,0,0");
+    EXPECT_FALSE(Pane_Exist(post));
+    // Only the completion message is left; closed, no pane remains.
+    int done = Pane_GetActiveID();
+    ASSERT_NE(done, 0);
+    Pane_Quit(done);
+    lmsg(LMSG_PANEQUIT, done, 0);
+    EXPECT_EQ(Pane_GetActiveID(), 0);
+}
+
 TEST_F(AutoExtractionPage, ClosingTheExtractionPaneCancels)
 {
     files();
