@@ -114,19 +114,20 @@ int bmp_box(StatusBox *box, SDL_Surface *picture)
 
 using namespace checker;
 
+// Each sample box carries one empty template: the samples watch nothing.
 const StatusDef st_bg_colorchecker[] = {
-    {1, 100, 75, 199, 164, st_drw_status_image, {}, 0},
-    {1, 200, 75, 299, 164, st_drw_status_string_type, {}, 0},
-    {1, 300, 75, 399, 164, st_drw_status_value_type, {}, 0},
-    {1, 400, 75, 499, 164, st_drw_put_bmp_ptn1, {}, 0},
-    {1, 500, 75, 599, 164, st_drw_put_bmp_ptn2, {}, 0},
-    {1, 600, 75, 699, 164, st_drw_put_bmp_ptn3, {}, 0},
-    {1, 100, 165, 199, 254, st_drw_status_bmp, {}, 0},
-    {153, 200, 165, 299, 254, st_drw_status_string_type_wide, {}, 0},
-    {153, 300, 165, 399, 254, st_drw_test_1, {}, 0},
-    {153, 400, 165, 499, 254, st_drw_test_2, {}, 0},
-    {153, 500, 165, 599, 254, st_drw_test_3, {}, 0},
-    {153, 600, 165, 699, 254, st_drw_test_4, {}, 0},
+    {1, 100, 75, 199, 164, st_drw_status_image, {""}, 0},
+    {1, 200, 75, 299, 164, st_drw_status_string_type, {""}, 0},
+    {1, 300, 75, 399, 164, st_drw_status_value_type, {""}, 0},
+    {1, 400, 75, 499, 164, st_drw_put_bmp_ptn1, {""}, 0},
+    {1, 500, 75, 599, 164, st_drw_put_bmp_ptn2, {""}, 0},
+    {1, 600, 75, 699, 164, st_drw_put_bmp_ptn3, {""}, 0},
+    {1, 100, 165, 199, 254, st_drw_status_bmp, {""}, 0},
+    {153, 200, 165, 299, 254, st_drw_status_string_type_wide, {""}, 0},
+    {153, 300, 165, 399, 254, st_drw_test_1, {""}, 0},
+    {153, 400, 165, 499, 254, st_drw_test_2, {""}, 0},
+    {153, 500, 165, 599, 254, st_drw_test_3, {""}, 0},
+    {153, 600, 165, 699, 254, st_drw_test_4, {""}, 0},
     {-1, 0, 0, 0, 0, nullptr, {}, 0},
 };
 

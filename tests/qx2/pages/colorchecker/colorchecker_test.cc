@@ -335,4 +335,33 @@ TEST_F(ColorChecker, FillerBoxDrawsItsFrameWithoutCaption)
     EXPECT_EQ(st_drw_status_dummy(nullptr), 0);
 }
 
+// The twelve sample boxes: two rows of six 100 x 90 boxes from 100,75, the
+// first seven of id 1 and the last five of id 153, each drawn by its own
+// sample callback and carrying exactly one template, an empty one.
+TEST_F(ColorChecker, SampleTableHoldsTwelveBoxesWithOneEmptyTemplateEach)
+{
+    const StDrwFn draws[12] = {st_drw_status_image,  st_drw_status_string_type,      st_drw_status_value_type,
+                               st_drw_put_bmp_ptn1,  st_drw_put_bmp_ptn2,            st_drw_put_bmp_ptn3,
+                               st_drw_status_bmp,    st_drw_status_string_type_wide, st_drw_test_1,
+                               st_drw_test_2,        st_drw_test_3,                  st_drw_test_4};
+    int n = 0;
+    for (const StatusDef *d = st_bg_colorchecker; d->id > 0; d++, n++) {
+        ASSERT_LT(n, 12);
+        SCOPED_TRACE(n);
+        EXPECT_EQ(d->id, n < 7 ? 1 : 153);
+        EXPECT_EQ(d->x1, 100 + 100 * (n % 6));
+        EXPECT_EQ(d->y1, 75 + 90 * (n / 6));
+        EXPECT_EQ(d->x2, d->x1 + 99);
+        EXPECT_EQ(d->y2, d->y1 + 89);
+        EXPECT_EQ(d->draw, draws[n]);
+        ASSERT_NE(d->command[0], nullptr);
+        EXPECT_STREQ(d->command[0], "");
+        for (int k = 1; k < 50; k++)
+            EXPECT_EQ(d->command[k], nullptr) << k;
+        EXPECT_EQ(d->jump_page, 0u);
+    }
+    EXPECT_EQ(n, 12);
+    EXPECT_EQ(st_bg_colorchecker[12].id, -1);
+}
+
 } // namespace
