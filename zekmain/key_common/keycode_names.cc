@@ -65,7 +65,7 @@ constexpr std::array<KeyNameTable, 54> key_name_tables = {{
     {0x11C0, {"AUX1", "AUX2", "AUX3", "AUX4", "AUX5", "AUX6", "AUX7", "AUX8", "PLUS AUX1", "PLUS AUX2", "PLUS AUX3", "PLUS AUX4", "PLUS AUX5", "PLUS AUX6", "PLUS AUX7", "PLUS AUX8"}},
     {0x11D0, {"VQE1", "VQE2", "VQE3", "VQE4", "VQE5", "VQE6", "VQE7", "VQE8", "PLUS VQE1", "PLUS VQE2", "PLUS VQE3", "PLUS VQE4", "PLUS VQE5", "PLUS VQE6", "PLUS VQE7", "PLUS VQE8"}},
     {0x11E0, {"FM1", "FM2", "FM3", "FM4", "FM5", "FM6", "FM7", "FM8", "PLUS FM1", "PLUS FM2", "PLUS FM3", "PLUS FM4", "PLUS FM5", "PLUS FM6", "PLUS FM7", "PLUS FM8"}},
-    {0x11F0, {"QN-END", "QN-NEXT", "QN-OPEN", "QN-PREV", "QN-SUB", "QN-THUMB", "QN-TOP", U, U, U, U, U, U, U, U, U}},
+    {0x11F0, {"QV-END", "QV-NEXT", "QV-OPEN", "QV-PREV", "QV-SUB", "QV-THUMB", "QV-TOP", U, U, U, U, U, U, U, U, U}},
     {0x1230, {U, U, U, U, U, U, "DISP PF", U, U, U, U, U, U, U, U, U}},
     {0x1240, {U, U, "PF17", "PF14", "PF11", U, "PF18", "PF15", "PF12", "PF20", U, "PF19", "PF16", "PF13", U, U}},
     {0x1250, {U, U, U, "PF1", "PF2", "PF3", "PF4", "PF5", "PF6", "PF7", "PF8", "PF9", "PF10", U, U, U}},
