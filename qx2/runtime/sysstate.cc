@@ -44,15 +44,18 @@ namespace {
 
 bool btnassign_used = false;
 
-// A copy of the value of at most 255 characters split at ",".
+// A copy of the value of at most 255 characters split at ",". One field
+// more than the handler takes is split off, so that a value with too many
+// parts counts more than max and is refused rather than read with the
+// surplus folded into its last part.
 struct Fields {
     char buf[256];
-    char *f[10];
+    char *f[11];
     int n;
     Fields(const char *value, int max)
     {
         ktr_strncpy(buf, value, sizeof buf);
-        n = SplitVars(buf, f, max);
+        n = SplitVars(buf, f, max + 1);
     }
 };
 
