@@ -23,9 +23,10 @@ const char *const MenuDetailLabel[13] = {
 
 namespace {
 
-// First line of a board file, cut at the first byte below the blank or of
-// 0x80 and above, at most max characters; "" when the file is missing.
-bool first_line(const std::string &board_path, char *out, size_t size, size_t max)
+// First line of a board file, cut at the first byte below the blank (and,
+// unless keep_high, at the first of 0x80 and above), at most max
+// characters; false when the file is missing.
+bool first_line(const std::string &board_path, char *out, size_t size, size_t max, bool keep_high = false)
 {
     out[0] = 0;
     FILE *f = std::fopen(panel_path(board_path).c_str(), "r");
@@ -36,7 +37,8 @@ bool first_line(const std::string &board_path, char *out, size_t size, size_t ma
         line[0] = 0;
     std::fclose(f);
     size_t i = 0;
-    while (i < max && line[i] && static_cast<unsigned char>(line[i]) >= 32 && static_cast<unsigned char>(line[i]) < 0x80)
+    while (i < max && line[i] && static_cast<unsigned char>(line[i]) >= 32 &&
+           (keep_high || static_cast<unsigned char>(line[i]) < 0x80))
         i++;
     line[i] = 0;
     ktr_strncpy(out, line, static_cast<unsigned>(size));
@@ -69,7 +71,8 @@ int installed_copy(const char *root, char *out1, char *out2, char *out3, size_t 
     std::string tmp = panel_path(GL_TempFile);
     unlink(tmp.c_str());
     ktr_system_args({"/bin/sh", "getdate", panel_path(r + "usr/local/lib/qx2/qx2"), tmp});
-    date[0] = 0;
+    // "--" unless the script wrote a line.
+    ktr_strncpy(date, "--", sizeof date);
     FILE *f = std::fopen(tmp.c_str(), "r");
     if (f) {
         char line[256] = "";
@@ -82,8 +85,6 @@ int installed_copy(const char *root, char *out1, char *out2, char *out3, size_t 
         }
         std::fclose(f);
     }
-    if (!f)
-        ktr_strncpy(date, "--", sizeof date);
     unlink(tmp.c_str());
     if (std::strcmp(ver, "--") == 0)
         ktr_strncpy(out1, "Not Found.", static_cast<unsigned>(size1));
@@ -189,15 +190,10 @@ int GetMenuDetailInfo()
     char (*e)[256] = GL_MenuDetailInfo;
     std::snprintf(e[0], sizeof e[0], "Version %s (%s %s)", GL_Version, GL_VerDate, GL_VerTime);
     ktr_strncpy(e[1], e[0], sizeof e[1]);
-    if (!first_line("/usr/local/etc/VERSION_DG", e[2], sizeof e[2], 62))
+    // The running system's conversion data: cut at the first control byte
+    // only.
+    if (!first_line("/usr/local/etc/VERSION_DG", e[2], sizeof e[2], 62, true))
         ktr_strncpy(e[2], "Not Found.", sizeof e[2]);
-    else {
-        for (char *p = e[2]; *p; p++)
-            if (static_cast<unsigned char>(*p) < 32) {
-                *p = 0;
-                break;
-            }
-    }
     currentinformation_zek(e[3], sizeof e[3]);
     GetProcVersion("/", e[12], sizeof e[12]);
 

@@ -140,6 +140,42 @@ TEST_F(MenuDetail, InstalledCopiesAreRead)
     EXPECT_STREQ(GL_MenuDetailInfo[12], "Version 2.4.17#1 (Mar.9.2012 11:58)");
 }
 
+TEST_F(MenuDetail, ConversionDataIsCutAtAControlByteOnly)
+{
+    // The running system's text keeps bytes of 0x80 and above and at most 62
+    // characters; the other partition's is cut at the first such byte.
+    const std::string dg = "DG \xB5" + std::string(70, 'x') + "\n";
+    b.root.write("/usr/local/etc/VERSION_DG", dg);
+    b.root.write("/var/recovery/usr/local/etc/VERSION_DG", "DG 1.4\xB5tail\n");
+    GetMenuDetailInfo();
+    EXPECT_EQ(std::string(GL_MenuDetailInfo[2]), dg.substr(0, 62));
+    EXPECT_STREQ(GL_MenuDetailInfo[6], "DG 1.4");
+}
+
+// The date of the other partition's program file, as the date script
+// writes it into the scratch file (its third argument).
+struct DateScriptRow {
+    const char *script;
+    const char *text;
+};
+
+class ProgramFileDate : public MenuDetail, public ::testing::WithParamInterface<DateScriptRow> {};
+
+TEST_P(ProgramFileDate, IsShown)
+{
+    b.tool("/bin/sh", 0, GetParam().script);
+    b.root.write("/var/recovery/usr/local/etc/VERSION", "1.9\n");
+    GetMenuDetailInfo();
+    EXPECT_STREQ(GL_MenuDetailInfo[4], GetParam().text);
+    EXPECT_STREQ(GL_MenuDetailInfo[5], GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ProgramFileDate,
+                         ::testing::Values(DateScriptRow{"echo '2012/03/09 11:58' > \"$3\"", "Version 1.9 (2012/03/09 11:58)"},
+                                           DateScriptRow{"printf '2012/03/09\\265x\\n' > \"$3\"", "Version 1.9 (2012/03/09)"},
+                                           DateScriptRow{": > \"$3\"", "Version 1.9 (--)"},
+                                           DateScriptRow{"", "Version 1.9 (--)"}));
+
 TEST_F(MenuDetail, RecoverySystemReadsTheNormalPartition)
 {
     GL_Kvb549_BootMode = 1;
