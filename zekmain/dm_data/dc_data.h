@@ -238,6 +238,9 @@ void dc_clc_tc_in(DM_DATA *dm, uint32_t id);
 void dc_clc_tc_out(DM_DATA *dm, uint32_t id);
 void dc_clc_tc_dur(DM_DATA *dm, uint32_t id);
 int dc_cvt_dmc_dur(int32_t *result, int32_t value, int32_t num, int32_t den);
+// result = position + (a - b) in fields, in the position's type; 1 when the
+// difference and the sum are valid times, else 0 (result untouched).
+int dc_clc_offset(TCPOS *result, const TCPOS *position, const TCPOS *a, const TCPOS *b);
 void dc_time(DC_DATA *dc);
 void dc_set_time(DC_SRC *slot, int32_t a, int32_t b, uint32_t preference, uint32_t mark);
 void dc_set_dur_time(DC_SRC *slot, int32_t threshold, int32_t a, int32_t b, uint32_t preference,

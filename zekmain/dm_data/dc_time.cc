@@ -33,6 +33,15 @@ int dc_cvt_dmc_dur(int32_t *result, int32_t value, int32_t num, int32_t den) {
     return 1;
 }
 
+int dc_clc_offset(TCPOS *result, const TCPOS *position, const TCPOS *a, const TCPOS *b) {
+    TCDUR diff{};
+    if (TcSubPosPos(&diff, a, b) < 0) return 0;
+    TCPOS sum{};
+    if (TcAddPosDur(&sum, position, &diff) != 0) return 0;
+    *result = sum;
+    return 1;
+}
+
 // ------------------------------------------------ completing the DM points
 void dc_clc_tc_out(DM_DATA *dm, uint32_t id) {
     if (!id_ok(id)) return;

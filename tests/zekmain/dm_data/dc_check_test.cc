@@ -413,6 +413,25 @@ TEST_F(DecisionDetail, SpeedConversion) {
     }
 }
 
+TEST(DecisionOffset, PositionPlusDifference) {
+    // type 3 is 25 frames (50 fields per second, 4320000 per day)
+    const struct { int32_t pos, a, b; uint8_t ta, tb; int rc; int32_t want; } rows[] = {
+        {1000, 600, 100, 3, 3, 1, 1500},
+        {1000, 100, 600, 3, 3, 1, 500},
+        {100, 0, 600, 3, 3, 1, 4320000 - 500},   // wraps below midnight
+        {4319900, 300, 0, 3, 3, 1, 200},         // wraps past midnight
+        {1000, 500, 500, 3, 3, 1, 1000},
+        {1000, 0, 2160000, 3, 3, 0, -7},          // difference of 12 hours is no duration
+        {1000, 600, 100, 9, 9, 0, -7},            // invalid type
+    };
+    for (auto r : rows) {
+        TCPOS out{-7, 3}, pos{r.pos, 3}, a{r.a, r.ta}, b{r.b, r.tb};
+        EXPECT_EQ(dc_clc_offset(&out, &pos, &a, &b), r.rc) << r.pos << " " << r.a << " " << r.b;
+        EXPECT_EQ(out.tcfield, r.want) << r.pos << " " << r.a << " " << r.b;
+        EXPECT_EQ(out.tctype, 3);
+    }
+}
+
 TEST_F(DecisionDetail, ZeroLengthAnchorsOnlyAtAKnownPoint) {
     // A slot given zero length stands at its in point, else at its out point;
     // with neither it only gets the zero duration: no point is made up, so
