@@ -219,27 +219,33 @@ void enhanced_apply()
     }
 }
 
-// Border/Crop, Enhanced Effect and Mask subscribe these three items of the
-// key's enhanced effects.
+// Border/Crop and Mask subscribe these three items of the key's enhanced
+// effects; the Enhanced Effect page has buttons of its own on them.
 char EnhancedPrefix[1024];
 void enhanced_items(const char *verb)
 {
     for (const char *item : {"Mosaic", "Defocus", "Defocus Mode"})
         Net_SendCommandFormat("%s %s%s", verb, EnhancedPrefix, item);
 }
-int enhanced_create(int on)
+// The creation these pages share: the partner paths and the screen aspect,
+// with the three items when items is set.
+int enhanced_create(int on, bool items = true)
 {
     if (!on) {
         finalize_combine();
-        enhanced_items("remove");
+        if (items)
+            enhanced_items("remove");
         return 1;
     }
     init_combine();
-    DecodeCommand(EnhancedPrefix, "~3@Enhanced Effect@", sizeof EnhancedPrefix);
-    enhanced_items("add");
+    if (items) {
+        DecodeCommand(EnhancedPrefix, "~3@Enhanced Effect@", sizeof EnhancedPrefix);
+        enhanced_items("add");
+    }
     copy_aspect();
     return 0;
 }
+int enhanced_items_create(int on) { return enhanced_create(on); }
 
 } // namespace
 
@@ -782,7 +788,7 @@ int pc_me_key_prockey_bordercrop_proc(int msg, intptr_t ax, intptr_t bx, intptr_
 
 } // namespace
 
-const PageProcDef pc_me_key_prockey_bordercrop = {pc_me_key_prockey_bordercrop_proc, enhanced_create};
+const PageProcDef pc_me_key_prockey_bordercrop = {pc_me_key_prockey_bordercrop_proc, enhanced_items_create};
 
 // ---- Enhanced Effect page 1115.4
 
@@ -846,7 +852,7 @@ namespace {
 
 int pc_me_key_prockey_enhancedeffect_create(int on)
 {
-    int r = enhanced_create(on);
+    int r = enhanced_create(on, false);
     if (!on)
         return r;
     if (smaller_model()) {
@@ -925,7 +931,7 @@ int pc_me_key_prockey_mask_proc(int msg, intptr_t ax, intptr_t bx, intptr_t, int
 
 } // namespace
 
-const PageProcDef pc_me_key_prockey_mask = {pc_me_key_prockey_mask_proc, enhanced_create};
+const PageProcDef pc_me_key_prockey_mask = {pc_me_key_prockey_mask_proc, enhanced_items_create};
 
 // ---- for tests
 

@@ -703,3 +703,26 @@ TEST_F(MeKeyProckey, MaskPage)
 }
 
 } // namespace
+
+namespace {
+
+// Each of the three enhanced-effect items is subscribed once and released
+// once on every page that watches them: by the page code on Border/Crop and
+// Mask, by the buttons on Enhanced Effect.
+TEST_F(MeKeyProckey, EnhancedEffectItemsSubscribedOnce)
+{
+    const std::string k = "M/E-1@Key2@Processed Key@Enhanced Effect@";
+    for (uint32_t page : {0x11250002u, 0x11250004u, 0x11250005u}) {
+        open(page);
+        Lines added = sent();
+        CreatePage(0x00110000);
+        Lines removed = sent();
+        for (const char *item : {"Mosaic", "Defocus", "Defocus Mode"}) {
+            EXPECT_EQ(std::count(added.begin(), added.end(), "add " + k + item), 1) << std::hex << page << " " << item;
+            EXPECT_EQ(std::count(removed.begin(), removed.end(), "remove " + k + item), 1)
+                << std::hex << page << " " << item;
+        }
+    }
+}
+
+} // namespace
