@@ -3,6 +3,7 @@
 // VQE Wipe Adjust on the models whose later keys have no VQE wipe.
 #include "qx2/pages/me/me_key_trans.h"
 
+#include "qx2/objects/bt_variants.h"
 #include "qx2/pages/me/me_key_local.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/sysconf.h"
@@ -42,6 +43,13 @@ BLINK_KNOBS(nb_me_key_trans_edgeblink, "~@Blink@Edge Blink");
 #undef RATE_KNOBS
 #undef WIPE_KNOBS
 #undef BLINK_KNOBS
+
+// A button row with a tally rule of its own in place of the ordinary one.
+ButtonDef ruled(ButtonDef d, BtTlyFn tally)
+{
+    d.tally_cb = tally;
+    return d;
+}
 
 const KnobDef nb_me_key_trans_wipeadj_soft[] = {
     {1, "Soft", kTwo, 0, 100, "~@Soft@Soft", 0},
@@ -98,7 +106,9 @@ const ButtonDef bt_me_key_trans_independ[] = {
        knobs(nb_me_key_trans_on_vqewipe)),
     bt(20, "Cut", "ON Transition Type", BT_SELECTOR, {{"~@ON Transition Type#Cut"}}),
     bt(21, "Wipe\nAdjust", nullptr, BT_JMP, {{"#+11160001"}}),
-    bt(22, "VQE Wipe\nAdjust", nullptr, BT_JMP, {{"#+11160003"}}),
+    // Carries the two-row grey rule of the transition pages; with no rows of
+    // its own only the page code greys it.
+    ruled(bt(22, "VQE Wipe\nAdjust", nullptr, BT_JMP, {{"#+11160003"}}), bt_tly_trans_vqewipeadj),
     bt(33, "Mix", "OFF Transition Type", BT_SELECTOR, {{"~@OFF Transition Type#Mix"}}, knobs(nb_me_key_trans_off_mix)),
     bt(34, "Wipe", "OFF Transition Type", BT_SELECTOR, {{"~@OFF Transition Type#Wipe"}},
        knobs(nb_me_key_trans_off_wipe)),

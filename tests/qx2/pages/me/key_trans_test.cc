@@ -3,6 +3,7 @@
 // OFF types, the smaller model's Edge Blink; and the VQE Wipe Adjust page:
 // pattern tallies with their channel rows, the crop, border and soft-border
 // state and values, the buttons, every knob action and the 4:3 crop mask.
+#include "qx2/objects/bt_variants.h"
 #include "qx2/pages/me/me_key_trans.h"
 #include "qx2/pages/me/me_vqewipe_chan.h"
 #include "qx2/runtime/dispatch.h"
@@ -72,6 +73,12 @@ TEST(MeKeyTransTables, SameIndependentAndWipeAdjust)
     EXPECT_EQ(ind[9], "36|Cut|OFF Transition Type|2|~@OFF Transition Type#Cut|");
     EXPECT_EQ(ind[10].substr(0, 33), "49|Key\nBlink|Blink|3|~@Blink#Key ");
     EXPECT_EQ(ind[11].substr(0, 34), "50|Edge\nBlink|Blink|3|~@Blink#Edge");
+    // The independent page's VQE Wipe Adjust carries the two-row grey rule;
+    // the same page's and every other button the ordinary tally.
+    for (const ButtonDef *t = bt_me_key_trans_independ; t->id > 0; t++)
+        EXPECT_EQ(t->tally_cb == bt_tly_trans_vqewipeadj, t->id == 22) << t->id;
+    for (const ButtonDef *t = bt_me_key_trans_same; t->id > 0; t++)
+        EXPECT_EQ(t->tally_cb, bt_tly_normal) << t->id;
     EXPECT_EQ(rows(bt_me_key_trans_wipeadj),
               (Lines{"17|Pattern\nSelect||6|#+11160002|", "18|Normal|@Direction|2|~@Direction#Normal|",
                      "19|Normal /\nReverse|@Direction|1|~@Direction@Normal/Reverse#*|",
