@@ -253,8 +253,9 @@ int folder_of_source(const char *source)
     return -1;
 }
 
-// The unit prefix of the switcher whose host folder holds a loaded file: the
-// device "SWR" and the folder's last character.
+// The unit prefix of the panel's switcher whose host folder holds a loaded
+// file: the switcher whose device name is "SWR" and the folder's last
+// character; its place among the panel's switchers gives the prefix.
 int unit_of_source(const char *source)
 {
     const char *slash = std::strrchr(source, '/');
@@ -262,9 +263,9 @@ int unit_of_source(const char *source)
         return -1;
     const char *last = slash - 1;
     char dev[8] = {'S', 'W', 'R', *last, 0};
-    for (int n = 1; n <= 2; n++)
-        if (!std::strcmp(DevNameTable[n].name, dev))
-            return n * 16;
+    for (int n = 0; n < SYS_MySwrMax && n < 2; n++)
+        if (DEV_MySwr[n] && !std::strcmp(DEV_MySwr[n]->name, dev))
+            return (n + 1) * 16;
     return -1;
 }
 

@@ -386,6 +386,29 @@ TEST_F(PowerOnAutoLoad, StillsFillRegistersFromOneAndMoveIntoTheirFolders)
     EXPECT_EQ(sent(), (Lines{"put Info@Auto Load@Start@SWR1#false", "put 16@Frame Mem@Folder@Move Still#0,Myy,1"}));
 }
 
+TEST_F(PowerOnAutoLoad, AStillMovesIntoItsFolderOnThePanelsOwnSwitcher)
+{
+    // The panel's only switcher is SWR2: it is the first of the panel's
+    // switchers, so its commands carry the prefix 16.
+    std::snprintf(DEV_Swr[0].name, sizeof DEV_Swr[0].name, "SWR2");
+    std::snprintf(DEV_Swr[0].hostname, sizeof DEV_Swr[0].hostname, "SWR001D002");
+    ASSERT_EQ(AutoLoad_DataExist("SWR2"), 0);
+    const std::string root = kStore + "FMEMFOL/";
+    const std::string own = kStore + "FRAMEMEM/SWR000D002/";
+    serve({{root, {root + "alpha/"}},
+           {own, {own + "Mxx.FMEM_001.SFM"}},
+           {root + "alpha/SWR000D002/", {root + "alpha/SWR000D002/Myy.FMEM_004.SFM"}}});
+    EXPECT_EQ(pairs(autoload::list_exist()),
+              (std::vector<std::string>{"MYHOST:" + own + "Mxx.FMEM_001.SFM > SWR001D002:FMEM_001.SFM",
+                                        "MYHOST:" + root + "alpha/SWR000D002/Myy.FMEM_004.SFM > SWR001D002:FMEM_002.SFM"}));
+    ASSERT_EQ(AutoLoad_Start("SWR2"), 0);
+    sent();
+    for (XferNode *n = autoload::list_now(); n; n = n->next)
+        n->state = XFER_DONE;
+    EXPECT_EQ(autoload::load_result(0, 0), 0);
+    EXPECT_EQ(sent(), (Lines{"put Info@Auto Load@Start@SWR2#false", "put 16@Frame Mem@Folder@Move Still#0,Myy,1"}));
+}
+
 TEST_F(PowerOnAutoLoad, AnExtendedStillGoesToExtendedRegisterOne)
 {
     Extended_Capacity = 1;
