@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <regex>
 #include <string>
 
 namespace {
@@ -77,6 +79,65 @@ TEST_F(Log, EnvironmentLevel)
     EXPECT_EQ(Log_Output(99, 1, "no"), 1);
     EXPECT_EQ(Log_Output(100, 1, "yes"), 0);
     unsetenv("QX2LOGLEVEL");
+}
+
+TEST_F(Log, LineFormat)
+{
+    Log_Output(0, 12, "picture %s", "BG");
+    std::string text = dir.read("q1.log");
+    std::regex line(R"(\[(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [0-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-6][0-9]\]\[ 12\] picture BG\n)");
+    EXPECT_TRUE(std::regex_search(text, line)) << text;
+}
+
+TEST_F(Log, FileOfExactlyTheLimitIsRotatedFirst)
+{
+    // The three start lines take fewer than 300 bytes.
+    dir.write("q2.log", std::string(300, 'x'));
+    Log_Init("/q2.log", 300);
+    EXPECT_EQ(dir.read("q2.log.0"), std::string(300, 'x'));
+    EXPECT_EQ(dir.read("q2.log").find('x'), std::string::npos);
+    EXPECT_NE(dir.read("q2.log").find("=== <<< START LOG >>>"), std::string::npos);
+    // One byte short: the first line is appended, the second finds the
+    // limit reached.
+    dir.write("q3.log", std::string(299, 'y'));
+    Log_Init("/q3.log", 300);
+    std::string copy = dir.read("q3.log.0");
+    EXPECT_EQ(copy.substr(0, 299), std::string(299, 'y'));
+    EXPECT_EQ(copy.find("START LOG"), std::string::npos);
+    EXPECT_GT(copy.size(), 299u);
+}
+
+TEST_F(Log, TenGenerationsWithALargeRam)
+{
+    std::filesystem::create_directories(dir.path() + "/var/log2");
+    dir.write("var/log2/.ramsize.tmp", "MemTotal:   65536 kB\n");
+    EXPECT_EQ(get_ramsize(), 65536);
+    Log_Init("/q4.log", 1);
+    for (int i = 0; i < 12; i++)
+        Log_Output(0, 1, "line %02d", i);
+    for (int k = 0; k < 10; k++)
+        EXPECT_FALSE(dir.read("q4.log." + std::to_string(k)).empty()) << k;
+    EXPECT_TRUE(dir.read("q4.log.10").empty());
+    // Copy 0 is the newest: it holds the line before the last.
+    EXPECT_NE(dir.read("q4.log.0").find("] line 10\n"), std::string::npos);
+    EXPECT_NE(dir.read("q4.log.1").find("] line 09\n"), std::string::npos);
+    EXPECT_NE(dir.read("q4.log").find("] line 11\n"), std::string::npos);
+}
+
+TEST_F(Log, UnchangedLinesOfTheDaemon)
+{
+    Log_SetLevel(2);
+    EXPECT_EQ(Log_Output2(1, "dropped"), 1);
+    EXPECT_EQ(Log_Output2(2, "Info@Processor Status@1#OK %d"), 0);
+    std::string text = dir.read("q1.log");
+    EXPECT_NE(text.find("\nInfo@Processor Status@1#OK %d\n"), std::string::npos);
+    EXPECT_EQ(text.find("dropped"), std::string::npos);
+    Log_Init("/no/such/folder/q.log", 1000000);
+    Log_SetLevel(0);
+    EXPECT_EQ(Log_Output2(0, "lost"), 0);
+    Log_Init(nullptr, 1000000);
+    EXPECT_EQ(Log_Output2(0, "nowhere"), 0);
+    EXPECT_EQ(Log_Output(0, 1, "nowhere"), 1);
 }
 
 TEST(ErrorList, LimitAndClear)
