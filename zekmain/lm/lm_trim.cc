@@ -552,6 +552,8 @@ uint32_t lm_qkt_noteline(lm_edit_data *pEDL, uint32_t mainCell, const DC_DATA *p
 int lm_getSplit_Reprentative(lm_edit_data *pEDL, uint32_t mainCell, const DC_DATA *pDC, int32_t kind,
                              int32_t *value) {
     if (value == nullptr) return 0;
+    // A caller that finds no split reads a delay of 0.
+    *value = 0;
     uint32_t inMask = 0, outMask = 0;
     int32_t inVals[16] = {}, outVals[16] = {};
     if (pDC != nullptr) {

@@ -202,19 +202,45 @@ TEST(Trim, RepresentativeSplits) {
     } rows[] = {{16, 1, -3}, {48, 1, 8}, {32, 0, 0}, {7, 0, 0}};
     List L(8);
     for (const Row &r : rows) {
-        int32_t v = 0;
+        int32_t v = 77;
         EXPECT_EQ(lm_getSplit_Reprentative(L.l, 0, dc.get(), r.kind, &v), r.result) << r.kind;
-        if (r.result) {
-            EXPECT_EQ(v, r.value) << r.kind;
-        }
+        EXPECT_EQ(v, r.value) << r.kind;
     }
     // The same from the stored edit's own blocks.
     ASSERT_EQ(store(L.l, dc.get()), 0);
     for (const Row &r : rows) {
-        int32_t v = 0;
+        int32_t v = 77;
         EXPECT_EQ(lm_getSplit_Reprentative(L.l, L.h()->listHead, nullptr, r.kind, &v), r.result) << r.kind;
-        if (r.result) {
-            EXPECT_EQ(v, r.value) << r.kind;
+        EXPECT_EQ(v, r.value) << r.kind;
+    }
+}
+
+TEST(Trim, RepresentativeSplitNoneReadsZero) {
+    // An edit without multi-split blocks, and one whose edit mode selects no
+    // audio channel: no representative split, and the delay read is 0.
+    List L(8);
+    ASSERT_EQ(store(L.l, cut_dc(1).get()), 0);
+    auto dc = cut_dc(2);
+    dc->emd = {1, 0, 1};
+    dc->bkg.split.info[0].type = 4;
+    dc->bkg.split.info[0].m_map = 0x7;
+    dc->bkg.split.info[0].m_dur[0] = 5;
+    dc->bkg.split.info[1].type = 4;
+    dc->bkg.split.info[1].m_map = 0x7;
+    dc->bkg.split.info[1].m_dur[0] = 9;
+    ASSERT_EQ(store(L.l, dc.get()), 0);
+    const uint32_t first = L.h()->listHead;
+    const uint32_t second = L.l[first].nextEDIT;
+    ASSERT_NE(second, 0u);
+    EXPECT_EQ(lm_GetBlockInEdit(L.l, &L.l[first], LM_BLK_MULTI_IN), nullptr);
+    EXPECT_NE(lm_GetBlockInEdit(L.l, &L.l[second], LM_BLK_MULTI_IN), nullptr);
+    EXPECT_NE(lm_GetBlockInEdit(L.l, &L.l[second], LM_BLK_MULTI_OUT), nullptr);
+    const int32_t kinds[] = {16, 48, 32, 64};
+    for (uint32_t cell : {first, second}) {
+        for (int32_t kind : kinds) {
+            int32_t v = 77;
+            EXPECT_EQ(lm_getSplit_Reprentative(L.l, cell, nullptr, kind, &v), 0) << cell << " " << kind;
+            EXPECT_EQ(v, 0) << cell << " " << kind;
         }
     }
 }
