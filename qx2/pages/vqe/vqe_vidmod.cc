@@ -238,7 +238,11 @@ int mask_create(int on)
     LS_SetData(1, 1, 0, "Posterization, Solarization, Nega, Sepia, Mono, Contrast, Mosaic, Sketch, Metal");
     LS_SetData(1, 0, 1, "Effect Gp2");
     LS_SetData(1, 1, 1, "Defocus, Blur, Glow");
+    // Greying and the pattern subscription wait for a reference channel;
+    // its arrival opens the page again.
     int m = vqe_ref_model();
+    if (m < 0)
+        return 0;
     if (m == 0 || m == 3) {
         vqe_grey({33, 34});
         vqe_grey_range(49, 53);

@@ -403,6 +403,29 @@ TEST_F(VidMod, MaskListAndSubscription)
     }
 }
 
+// Without a reference channel the mask page fills its list but neither
+// greys nor subscribes to the pattern; the reference's arrival opens the
+// page again, and then it subscribes.
+TEST_F(VidMod, MaskWithoutReferenceWaitsForIt)
+{
+    on_model(0, 1, false, 0);
+    sent();
+    ASSERT_EQ(open(0x41270000), 0x41270000u);
+    EXPECT_STREQ(LS_GetData(1, 0, 0), "Effect Gp1");
+    EXPECT_STREQ(LS_GetData(1, 0, 1), "Effect Gp2");
+    Lines lines = sent();
+    EXPECT_FALSE(std::count(lines.begin(), lines.end(), "add VQE@Video Modify@Mask@Position/Size@Pattern"));
+    EXPECT_EQ(with_state(1), std::vector<int>{});
+    on_model(0);
+    GL_CreatePage = 0;
+    lmsg(LMSG_VQEREFCHANGE);
+    ASSERT_EQ(GL_CreatePage, 0x41270000u);
+    ASSERT_EQ(open(0x41270000), 0x41270000u);
+    lines = sent();
+    EXPECT_TRUE(std::count(lines.begin(), lines.end(), "add VQE@Video Modify@Mask@Position/Size@Pattern"));
+    EXPECT_EQ(with_state(1), (std::vector<int>{33, 34, 49, 50, 51, 52, 53}));
+}
+
 struct MaskKnobCase {
     const char *tally; // pattern tallied first, null: none
     int knob;
