@@ -43,6 +43,12 @@ protected:
         char ***tables[] = {&BUS_ExtMaster, &BUS_IntMaster, &BUS_SBusSrc, &BUS_SBusDst, &BUS_XptSrc};
         for (size_t i = 0; i < 5; i++)
             *tables[i] = saved_[i];
+        // Interfaces and models outlive the runtime reset.
+        for (int i = 0; i < 4; i++) {
+            GL_VqeModelDP[i] = GL_VqeSdiIFDP[i] = 0;
+            if (i < 2)
+                GL_VqeModel[i] = GL_VqeSdiIF[i] = 0;
+        }
         menu_kit::reset_runtime();
     }
     static void notify(const std::string &line) { menu_kit::notify(line); }
@@ -383,6 +389,48 @@ TEST_F(SystemStateNotify, InterfacesAndModelsOfTheEffectsProcessors)
     EXPECT_EQ(GL_VqeModelDP[2], 2);
     EXPECT_EQ(GL_VqeModelDP[3], 1);
 }
+
+// The Monitor Out row of the setup list becomes lockable once an effects
+// processor 1 or 2 is of model 2, or of model 4 with an SDI interface.
+struct LockRow {
+    std::vector<const char *> lines;
+    int lockable;
+};
+
+class MonitorOutLock : public SystemStateNotify, public ::testing::WithParamInterface<LockRow> {};
+
+TEST_P(MonitorOutLock, FollowsModelAndInterface)
+{
+    const int saved_id = SetupMenu_MonitorOutID, saved_max = SetupMenu_Max;
+    const SetupMenuRow saved_row = SetupMenu[7];
+    SetupMenu_Max = saved_max > 8 ? saved_max : 8;
+    SetupMenu_MonitorOutID = 7;
+    SetupMenu[7].lockable = 0;
+    const auto clear_models = [] {
+        for (int i = 0; i < 2; i++)
+            GL_VqeModel[i] = GL_VqeSdiIF[i] = 0;
+    };
+    clear_models();
+    for (const char *l : GetParam().lines)
+        notify(l);
+    const int got = SetupMenu[7].lockable;
+    SetupMenu[7] = saved_row;
+    SetupMenu_MonitorOutID = saved_id;
+    SetupMenu_Max = saved_max;
+    clear_models();
+    EXPECT_EQ(got, GetParam().lockable) << GetParam().lines.back();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, MonitorOutLock,
+    ::testing::Values(LockRow{{"Engineering Setup@VQE@Model@VQE1#2"}, 1},
+                      LockRow{{"Engineering Setup@VQE@Model@VQE2#2"}, 1},
+                      LockRow{{"Engineering Setup@VQE@Model@VQE2#4"}, 0},
+                      LockRow{{"Engineering Setup@Switcher@SDI I/F@VQE2#SDI", "Engineering Setup@VQE@Model@VQE2#4"}, 1},
+                      LockRow{{"Engineering Setup@VQE@Model@VQE1#4", "Engineering Setup@Switcher@SDI I/F@VQE1#SDI"}, 1},
+                      LockRow{{"Engineering Setup@VQE@Model@VQE1#4", "Engineering Setup@Switcher@SDI I/F@VQE2#SDI"}, 0},
+                      LockRow{{"Engineering Setup@VQE@Model@VQE3#2"}, 0},
+                      LockRow{{"Engineering Setup@VQE@Model@VQE1#3"}, 0}));
 
 TEST_F(SystemStateNotify, UnitConfigurationBits)
 {
