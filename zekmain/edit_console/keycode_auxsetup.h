@@ -31,8 +31,8 @@ void keycode_auxsetup_reset();
 void send_axstup_tc_src(int32_t id, uint8_t value);
 // The stored timecode sources of ids 1-12 and 73-76.
 void send_axstup_all_tc_src();
-// The stored timecode source of each port 0-72 set in the 3-word bit set
-// that has a logical id.
+// The stored timecode source of each logical id 0-72 set in the 3-word bit
+// set, sent to the port of its device (ids without a VTR port send nothing).
 void send_axstup_sel_tc_src(const uint32_t set[3]);
 // R2-R4 take R1's timecode source, stored, sent and persisted (nothing when
 // R1 has no port).

@@ -25,7 +25,7 @@ constexpr int32_t ID_R1 = 73;
 constexpr int32_t ID_R4 = 76;
 constexpr uint8_t TC_SRC_NONE = 6;
 constexpr int DCU_PORTS = 30;
-constexpr int BIT_PORTS = 73; // ports of the 3-word bit set a system file names
+constexpr int SET_IDS = 73; // logical ids 0-72 of the 3-word bit set a system file names
 
 // One DMC record: id, mask and at most four 32-bit values.
 constexpr int DMC_RECORD_MAX = 2 + 4 * 4;
@@ -151,13 +151,11 @@ void send_axstup_sel_tc_src(const uint32_t set[3])
 {
     if (set == nullptr)
         return;
+    // The set names logical ids (those whose source came from a loaded
+    // file); each goes out on the port its device is assigned to.
     _ZEK_AUXSETUP_DATA *aux = zek_auxsetup_get_cur_auxsetup_data();
-    const _ZEK_INIT_DATA *init = zek_init_get_cur_init_data();
-    for (int port = 0; port < BIT_PORTS; ++port) {
-        if (!(set[port / 32] & (1u << (port % 32))))
-            continue;
-        const int32_t id = zek_init_get_logical_id(init, port);
-        if (id < 0 || id >= NO_ID)
+    for (int32_t id = 0; id < SET_IDS; ++id) {
+        if (!(set[id / 32] & (1u << (id % 32))))
             continue;
         send_axstup_tc_src(id, zek_auxsetup_get_tc_src(aux, id));
     }

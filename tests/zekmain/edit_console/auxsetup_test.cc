@@ -220,6 +220,28 @@ TEST_F(AuxSetup, SelectedPortsSendTheirSources)
     EXPECT_EQ(sent(0x000C), (std::vector<Bytes>{{0xB2, 0x01, 0x03, 0x03}}));
 }
 
+TEST_F(AuxSetup, SelectedIdsGoToThePortsOfTheirDevices)
+{
+    // The set names logical ids: P3 sits on port 7 and the recorder on
+    // port 0, so bit 3 goes out on port 7 and bit 0 on port 0; P1's bit is
+    // clear and its port stays silent.
+    zek_init_set_logical_id(init(), 78, 3);
+    device(LOGID_R, 0);
+    device(LOGID_P1, 1);
+    device(kP3, 7);
+    zek_auxsetup_set_tc_src(aux(), 1, LOGID_R);
+    zek_auxsetup_set_tc_src(aux(), 2, LOGID_P1);
+    zek_auxsetup_set_tc_src(aux(), 3, kP3);
+    pips();
+    const uint32_t set[3] = {(1u << 0) | (1u << 3), 0, 0};
+    send_axstup_sel_tc_src(set);
+    EXPECT_EQ(sent(0x000C), (std::vector<Bytes>{{0xB2, 0x01, 0x01, 0x01}, {0xB2, 0x01, 0x08, 0x03}}));
+    // An id without a port and a set of ids above 72 send nothing.
+    const uint32_t none[3] = {1u << 20, 0, 0xFFFFFE00u};
+    send_axstup_sel_tc_src(none);
+    EXPECT_TRUE(sent(0x000C).empty());
+}
+
 // ---- the dialog ------------------------------------------------------------------------
 
 TEST_F(AuxSetup, MenuRowFollowsTheFrameRate)
