@@ -191,12 +191,13 @@ void disp_set_scrl_type(UINT argType)
 
 UINT disp_get_scrl_type() { return wanted().scrl_info.type; }
 
-void disp_set_func(UINT argIndex)
+UINT disp_set_func(UINT argIndex)
 {
     if (argIndex == DISP_FUNC_KEY_MAX)
-        return;
+        return argIndex;
     wanted().func_info.type = argIndex;
     wanted().func_info.disp = 1;
+    return argIndex;
 }
 
 UINT disp_get_func() { return wanted().func_info.type; }

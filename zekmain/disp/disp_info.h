@@ -181,7 +181,9 @@ void disp_set_dlg_pre_err(int argBeep);
 void disp_set_remake_dlg();
 void disp_set_scrl_type(UINT argType);
 UINT disp_get_scrl_type();
-void disp_set_func(UINT argIndex);
+// Selects the function-key row of the next pass (214 keeps the row);
+// answers the row asked for.
+UINT disp_set_func(UINT argIndex);
 UINT disp_get_func();
 void disp_set_init_data(_ZEK_INIT_DATA *p_argInit);
 

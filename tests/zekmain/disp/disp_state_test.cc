@@ -53,7 +53,7 @@ TEST_F(DispState, SentinelsLeaveTheDialogLinesAndTheFunctionRowUnchanged)
     disp_set_dlg_title(148);
     disp_set_dlg_msg_fst(211);
     disp_set_dlg_msg_snd(64);
-    disp_set_func(214);
+    EXPECT_EQ(disp_set_func(214), 214u);
     EXPECT_EQ(cur()->dlg_info.disp_title, 0);
     EXPECT_EQ(cur()->dlg_info.disp_fst_msg, 0);
     EXPECT_EQ(cur()->dlg_info.disp_snd_msg, 0);
@@ -63,7 +63,7 @@ TEST_F(DispState, SentinelsLeaveTheDialogLinesAndTheFunctionRowUnchanged)
     disp_set_dlg_title(12);
     disp_set_dlg_msg_fst(230);
     disp_set_dlg_msg_snd(70);
-    disp_set_func(143);
+    EXPECT_EQ(disp_set_func(143), 143u);
     EXPECT_EQ(cur()->dlg_info.title, 12u);
     EXPECT_EQ(cur()->dlg_info.fst_msg, 230u);
     EXPECT_EQ(cur()->dlg_info.snd_msg, 70u);
