@@ -78,8 +78,10 @@ int s_rec_min(const uint8_t *, TCPOS *out) {
     return 1;
 }
 int s_const_reg_get() { return st().const_reg_index; }
-void s_const_reg_set(int index) {
-    if (index >= 0 && index <= 17) st().const_reg_index = index;
+int s_const_reg_set(int index) {
+    if (index < 0 || index > 17) return 0;
+    st().const_reg_index = index;
+    return 1;
 }
 void s_nothing() {}
 void s_last_x_store() { st().last_x_stores++; }

@@ -37,7 +37,7 @@ typedef struct _DM_ENV {
     int (*lo_GetTCRecMin)(const uint8_t *reel, TCPOS *out);  // 1 found
     // Key consoles, screen, LAST X ring, panel.
     int (*keycode_const_reg_get_index)();
-    void (*keycode_const_reg_set_index)(int index);
+    int (*keycode_const_reg_set_index)(int index);
     void (*auto_rec_log_clr_popup)();
     void (*last_x_buf_store)();
     void (*last_x_buf_unlock)();

@@ -70,10 +70,10 @@ void keycode_const_reg_reset()
 
 int keycode_const_reg_get_index() { return ConstRegIndex; }
 
-void keycode_const_reg_set_index(int index)
+int keycode_const_reg_set_index(int index)
 {
     if (index < 0 || index > REG_MAX)
-        return;
+        return 0;
     if (index == 0 && ConstRegIndex != 0) {
         if (keycode_const_reg_get_page() == CONST_REG_PAGE_CONST)
             Page1ConstRegIndex = ConstRegIndex;
@@ -81,9 +81,10 @@ void keycode_const_reg_set_index(int index)
         ConstRegIndex = 0;
         if (shown == DISP_POPUP_TYP_CNSR || shown == DISP_POPUP_TYP_CNSR_LST_M)
             disp_set_popup_info(DISP_POPUP_TYP_NO);
-        return;
+        return 1;
     }
     ConstRegIndex = static_cast<uint8_t>(index);
+    return 1;
 }
 
 int keycode_const_reg_get_page()

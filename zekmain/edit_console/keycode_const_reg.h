@@ -30,9 +30,9 @@ void keycode_const_reg();
 // A key while the pop-up is open; answers the key the DM console goes on
 // with (0 none).
 uint16_t keycode_const_reg_main(uint16_t key);
-// Selects the register the pad keys edit; 0 closes the pop-up. An index
-// above 17 is refused.
-void keycode_const_reg_set_index(int index);
+// Selects the register the pad keys edit; 0 closes the pop-up. Answers 1,
+// or 0 for an index above 17, which is refused.
+int keycode_const_reg_set_index(int index);
 int keycode_const_reg_get_index();
 int keycode_const_reg_get_page();
 void keycode_const_reg_cursor_up();

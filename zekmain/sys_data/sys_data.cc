@@ -282,11 +282,12 @@ void sys_data_chk_cf_lrn_sts(int32_t lid, int status)
     }
 }
 
-void sys_data_set_cf_lrn_ctl(int32_t lid)
+int32_t sys_data_set_cf_lrn_ctl(int32_t lid)
 {
     ensure_ready();
     if (lid == sys_dtb_cf_lrn.lid)
         sys_dtb_cf_lrn.req = 1;
+    return lid;
 }
 
 void sys_data_set_cf_lrn_req(int value)

@@ -43,7 +43,8 @@ void sys_data_clr_rec_inhi(int32_t id);
 // Colour-frame learn.
 int sys_data_chk_cf_lrn_req(int32_t lid, uint8_t port, const char *reel);
 void sys_data_chk_cf_lrn_sts(int32_t lid, int status);
-void sys_data_set_cf_lrn_ctl(int32_t lid);
+// Raises the learn request when lid is the device being learned; answers lid.
+int32_t sys_data_set_cf_lrn_ctl(int32_t lid);
 void sys_data_set_cf_lrn_req(int value);
 const SYS_DTB_CF_LRN *sys_data_get_cf_lrn();
 

@@ -97,6 +97,21 @@ TEST_F(ConstReg, PagesAndCursorKeys)
     EXPECT_EQ(index(), 1);
 }
 
+TEST_F(ConstReg, SettingTheIndexAnswersWhetherItWasTaken)
+{
+    struct Row {
+        int index;
+        int answer;
+        int after;
+    } rows[] = {
+        {5, 1, 5}, {17, 1, 17}, {18, 0, 17}, {-1, 0, 17}, {255, 0, 17}, {12, 1, 12}, {0, 1, 0}, {0, 1, 0},
+    };
+    for (const Row &r : rows) {
+        EXPECT_EQ(keycode_const_reg_set_index(r.index), r.answer) << r.index;
+        EXPECT_EQ(index(), r.after) << r.index;
+    }
+}
+
 TEST_F(ConstReg, PadKeysEditTheSelectedRegister)
 {
     type("12");
