@@ -343,7 +343,13 @@ void switcher_assign(const char *value)
     }
     Fields p(value, 5);
     if (p.n == 3 || p.n == 5) {
-        int r = std::atoi(p.f[0]) & 0xFF;
+        // The row indexes the 256-row table: a row outside it is refused,
+        // never folded onto another row.
+        long r = std::strtol(p.f[0], nullptr, 10);
+        if (r < 0 || r > 255) {
+            Log_Output(3, LOGMOD_SYSTEM, "Switcher Assign: row [%.20s] refused.", p.f[0]);
+            return;
+        }
         SYS_SwrAssign[r][0] = std::atoi(p.f[1]);
         SYS_SwrAssign[r][1] = std::atoi(p.f[2]);
         bool both = p.n == 5 && r == 1 && is1080P_3G();

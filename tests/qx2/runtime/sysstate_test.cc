@@ -159,6 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
         CountRow{"Engineering Setup@System@System Config@Switcher Assign#1,2,3,4", "switcher assign of four parts"},
         CountRow{"Engineering Setup@System@System Config@Switcher Assign#1,2,3,4,5,6", "switcher assign of six parts"},
         CountRow{"Engineering Setup@System@System Config@Switcher Assign#1,2", "switcher assign of two parts"},
+        CountRow{"Engineering Setup@System@System Config@Switcher Assign#258,1,2", "switcher assign row 258"},
+        CountRow{"Engineering Setup@System@System Config@Switcher Assign#-1,1,2", "switcher assign row -1"},
+        CountRow{"Engineering Setup@System@System Config@Switcher Assign#256,1,2,3,4", "switcher assign row 256"},
         CountRow{"Engineering Setup@Panel@Config@External Bus Link@Master Bus List#3,NAME,X", "master bus of three parts"},
         CountRow{"Engineering Setup@Switcher@Link@Internal Bus Link@Master Bus List#3", "internal bus of one part"},
         CountRow{"Engineering Setup@Panel@Config@External Bus Link@S-BUS Src Name List#3,NAME,X", "S-BUS source of three"},
@@ -194,6 +197,9 @@ TEST_F(SystemStateNotify, PanelAndSwitcherAssignments)
     EXPECT_EQ(SYS_PnlAssign[2][1], 0);
 
     notify("Engineering Setup@System@System Config@Switcher Assign#KILL");
+    notify("Engineering Setup@System@System Config@Switcher Assign#255,7,8");
+    EXPECT_EQ(SYS_SwrAssign[255][0], 7);
+    EXPECT_EQ(SYS_SwrAssign[255][1], 8);
     notify("Engineering Setup@System@System Config@Switcher Assign#3,1,2");
     EXPECT_EQ(SYS_SwrAssign[3][0], 1);
     EXPECT_EQ(SYS_SwrAssign[3][1], 2);
