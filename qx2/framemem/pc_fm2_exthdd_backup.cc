@@ -285,6 +285,8 @@ int start_operation(const char *command, int backup)
     PaneProgress_HDD_RestoreInit(title, text);
     BkgdHDDTransfer_SetPaneID(Progress_PaneID);
     HDDExecType = backup;
+    // The texts kept while another page is shown are titled by the run.
+    Progressbar_Restore_Caption = backup;
     return 0;
 }
 

@@ -404,6 +404,8 @@ TEST_F(ExtHddBackup, BothSwitchersErrorsWhileAwayAreShownTogether)
     open(kPage);
     const PaneNode *p = pane();
     ASSERT_NE(p, nullptr);
+    EXPECT_STREQ(p->title, "Backup");
+    EXPECT_EQ(p->f[0], 2);
     EXPECT_STREQ(p->text, "Backup operation failed\n(SWR1 : -33).\n\nBackup operation failed\n(SWR2 : -36).\n\n");
 }
 
