@@ -206,6 +206,36 @@ TEST_F(ExtHddFormat, ErrorTextsNameTheSwitcherAndTheirIcon)
         {-44, 2, "SWR2", "Success!!\n\nBut some files were not restored.", 1},
         {-99, 1, "SWR2", "ERROR (SWR1 : -99).", 2},
         {-7, 3, "SWR2", "ERROR (SWR0 : -7).", 2},
+        // Every row of both tables, for the second switcher.
+        {-2, 2, "SWR2", "No external HDD was\nfound (SWR2 : -2).", 2},
+        {-10, 2, "SWR2", "Format operation failed\n(SWR2 : -10).", 2},
+        {-11, 2, "SWR2", "Format operation failed\n(SWR2 : -11).", 2},
+        {-12, 2, "SWR2", "Cannot access the\npartition (SWR2 : -12).", 2},
+        {-20, 2, "SWR2", "Cannot access the\ndirectory (SWR2 : -20).", 2},
+        {-21, 2, "SWR2", "Cannot access the\ndirectory (SWR2 : -21).", 2},
+        {-22, 2, "SWR2", "The external HDD is\nbusy (SWR2 : -22).", 2},
+        {-32, 2, "SWR2", "The external HDD is full\n(SWR2 : -32).", 2},
+        {-33, 2, "SWR2", "Backup operation failed\n(SWR2 : -33).", 2},
+        {-34, 2, "SWR2", "Backup operation failed\n(SWR2 : -34).", 2},
+        {-36, 2, "SWR2", "Backup operation failed\n(SWR2 : -36).", 2},
+        {-40, 2, "SWR2", "No file was found (SWR2 : -40).", 2},
+        {-42, 2, "SWR2", "Restore operation failed\n(SWR2 : -42).", 2},
+        {-43, 2, "SWR2", "Restore operation failed\n(SWR2 : -43).", 2},
+        {-46, 2, "SWR2", "Restore operation failed\n(SWR2 : -46).", 2},
+        {-50, 2, "SWR2", "No directory exists\n(SWR2 : -50).", 2},
+        {-52, 2, "SWR2", "Rename operation failed\n(SWR2 : -52).", 2},
+        {-53, 2, "SWR2", "Rename operation failed\n(SWR2 : -53).", 2},
+        {-13, 2, "SWR2", "Success!!\n\nBut some partitions cannot be created\nbecause the capacity of the HDD is not\nenough.", 1},
+        {-35, 2, "SWR2", "Success!!\n\nBut the number of folder exceeds the limit\n(12) and the files expected for the folders\nwere "
+              "backed up in the default folder.\nOr the name was changed because it was\nthe same file name.",
+         1},
+        {-44, 2, "SWR2", "Success!!\n\nBut some files were not restored.", 1},
+        {-45, 2, "SWR2", "Success!!\n\nBut the number of folder exceeds the limit\n(12) and the files expected for the folders\nwere "
+              "restored in the default folder.\nOr the name was changed because it was\nthe same file name.",
+         1},
+        {-1, 2, "SWR2", "ERROR (SWR2 : -1).", 2},
+        {-14, 2, "SWR2", "ERROR (SWR2 : -14).", 2},
+        {5, 2, "SWR2", "ERROR (SWR2 : 5).", 2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);

@@ -660,4 +660,50 @@ TEST(RecorderMessages, EveryCodeHasItsTextAndIcon)
     EXPECT_EQ(std::string(small), "Cannot ");
 }
 
+TEST(RecorderMessages, EveryCodeGivesItsExactText)
+{
+    struct Case {
+        int code;
+        const char *text;
+        int icon;
+    };
+    const Case cases[] = {
+        {-1, "ERROR (-1).", 2},
+        {-2, "External HDD Backup/Restore is\nrunning (-2).", 2},
+        {-3, "FM file auto extraction is running (-3).", 2},
+        {-4, "Clip is recording (-4).", 2},
+        {-5, "FM DDR/VTR Backup/Restore is running (-5).", 2},
+        {-6, "Invalid FM OutCh (-6).", 2},
+        {-7, "Specified FM OutCh was locked (-7).", 2},
+        {-8, "Restore failed, some Clip files cannot be\ndeleted on this board (-8).", 2},
+        {-9, "FM 2nd board not exist (-9).", 2},
+        {-10, "Not enough free register area for Backup\nor Restore process (-10).", 2},
+        {-11, "Prepare failed, not any file was found on\nthis board (-11).", 2},
+        {-12, "Backup failed, not prepared yet (-12).", 2},
+        {-13, "Backup failed, bad Clip id (-13) .", 2},
+        {-14, "Prepare failed, all one Clip create failed\n(-14).", 2},
+        {-15, "Prepare failed, insufficient Clip id (-15).", 2},
+        {-16, "Prepare failed, symbol files create failed\n(-16).", 2},
+        {-17, "Prepare failed, all one Clip recall failed\n(-17).", 2},
+        {-18, "Restore failed, Cannot find symbol files\non this tape (-18).", 2},
+        {-19, "ERROR (-19). Bad register number.", 2},
+        {-20, "Restore failed, file name already exist ,\ntry to rename but unsuccessful (-20).", 2},
+        {-21, "Cannot find the File Name Data, please\nload the File Name Data first (-21).", 2},
+        {-22, "Prepare failed, because there is clip\nplaying (-22).", 2},
+        {-50, "Success!! But the number of folder\nexceeds the max limit(12) and the files\nexpected for the folders were "
+              "restored in\nthe default folder (-50)!",
+         1},
+        {-51, "Success!! But some still files had been\nrenamed because the same file name\nalready existed (-51)!", 1},
+        {-52, "Success!! But some Clip files had been\nrenamed because the same Clip name\nalready existed (-52)!", 1},
+        {-30, "ERROR (-30).", 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        char buf[256];
+        int icon = -1;
+        EXPECT_STREQ(fmrecorder::backupddr_get_error_message(c.code, &icon, buf, sizeof buf), c.text);
+        EXPECT_EQ(icon, c.icon);
+    }
+}
+
 } // namespace
