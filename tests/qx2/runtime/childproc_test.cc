@@ -55,6 +55,10 @@ const SplitRow kSplitRows[] = {
     {"/bin/mkdir -p \"/mnt/data/My Folder\"", call({"mkdir", "-p", "/mnt/data/My Folder"})},
     {"/bin/mkdir   -p\t/a", call({"mkdir", "-p", "/a"})},
     {"/bin/mkdir \"a b\" c", call({"mkdir", "a b", "c"})},
+    // A quote inside a word ends it; the closing quote ends the quoted word.
+    {"/bin/mkdir x\"y z\"", call({"mkdir", "x", "y z"})},
+    {"/bin/mkdir \"a b\"c", call({"mkdir", "a b", "c"})},
+    {"/bin/mkdir -p \"\" d", call({"mkdir", "-p", "", "d"})},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, KtrExec, ::testing::ValuesIn(kSplitRows));
@@ -110,6 +114,28 @@ TEST(KtrPopen, ModesAndRedirect)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(ktr_pclose(w), 0);
     EXPECT_GT(open_max(), 0);
+}
+
+TEST(KtrPopen, ReadsOutputAndReportsTheStatus)
+{
+    service_kit::BoardRoot b;
+    b.root.write("/bin/say3", "#!/bin/sh\necho \"$1\"\nexit 3\n");
+    chmod(b.root.at("/bin/say3").c_str(), 0755);
+    FILE *r = ktr_popen("/bin/say3 \"two words\"", "r");
+    ASSERT_NE(r, nullptr);
+    char line[64] = "";
+    ASSERT_NE(std::fgets(line, sizeof line, r), nullptr);
+    EXPECT_STREQ(line, "two words\n");
+    int st = ktr_pclose(r);
+    EXPECT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), 3);
+    // A stream that no runner opened is not closed by it.
+    FILE *plain = std::fopen(b.root.at("/bin/say3").c_str(), "r");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(ktr_pclose(plain), -1);
+    std::fclose(plain);
+    EXPECT_EQ(ktr_system_and_redirect("/bin/say3 x", b.root.at("/var/tmp/o3.txt").c_str()), st);
+    EXPECT_EQ(b.root.read("/var/tmp/o3.txt"), "x\n");
 }
 
 TEST(Memory, CountsBlocks)
