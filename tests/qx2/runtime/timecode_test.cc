@@ -44,6 +44,13 @@ const TextRow kTextRows[] = {
     // The first 15 characters only: "00:00:01:00:99" + "12345" -> the
     // fourth field is "00:9", read as 0.
     {30, "00:00:01:00:9912345", 30},
+    // Empty and non-numeric fields count 0; single-digit fields are read
+    // as they stand; a negative text out of range is invalid, not negated.
+    {30, "ab:10", 10},
+    {30, "1:2:3:4", 108000 + 2 * 1800 + 3 * 30 + 4},
+    {30, "-29", -29},
+    {30, "-30", 9999999},
+    {30, "-", 0},
 };
 
 class TC2FrameConversion : public ::testing::TestWithParam<TextRow> {};
