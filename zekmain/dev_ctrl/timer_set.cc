@@ -4,6 +4,8 @@
 
 #include "zekmain/auto_ex/ax_data.h"
 #include "zekmain/disp/disp_dlg_tbl.h"
+#include "zekmain/disp/disp_func.h"
+#include "zekmain/disp/disp_info.h"
 #include "zekmain/dm_data/dm_logid.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/scrpad.h"
@@ -28,6 +30,7 @@ void dev_ctrl_tset()
 {
     keycode_set_dlg_mode(DLG_MODE_TSET);
     keycode_set_dlg_step(DLG_STEP_INIT);
+    disp_set_func(DISP_FUNC_KEY_NO);
 }
 
 void dev_ctrl_tset_send(uint16_t keycode)

@@ -1,6 +1,7 @@
 // The temporary timecode sources ("CTL/TC"), the sync-jog base and the
 // panel's sync-jog selection, and the timer set ("T-SET").
 #include "tests/zekmain/support/devctrl_kit.h"
+#include "zekmain/disp/disp_func.h"
 
 
 namespace {
@@ -286,6 +287,21 @@ TEST_F(SyncJog, BaseAnswersOutOfRangeAreRefused)
 }
 
 // ---------------------------------------------------------------- T-SET
+
+TEST_F(TimerSet, OpensWithABlankFunctionKeyRow)
+{
+    // Opened from any console (the fly edit's keys shown, say), the timer
+    // set shows no function keys.
+    const UINT rows[] = {DISP_FUNC_KEY_FLY_EDIT, DISP_FUNC_KEY_EFF_TYPE, 5};
+    for (UINT row : rows) {
+        keycode_init_dlg();
+        disp_set_func(row);
+        dev_ctrl_tset();
+        EXPECT_EQ(keycode_get_dlg_mode(), DLG_MODE_TSET) << row;
+        EXPECT_EQ(keycode_get_dlg_step(), DLG_STEP_INIT) << row;
+        EXPECT_EQ(disp_get_func(), static_cast<UINT>(DISP_FUNC_KEY_NO)) << row;
+    }
+}
 
 TEST_F(TimerSet, PlusSignAndADurationSetEachDeviceForItsType)
 {
