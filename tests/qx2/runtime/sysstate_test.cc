@@ -438,6 +438,36 @@ INSTANTIATE_TEST_SUITE_P(
                       LockRow{{"Engineering Setup@VQE@Model@VQE3#2"}, 0},
                       LockRow{{"Engineering Setup@VQE@Model@VQE1#3"}, 0}));
 
+// The format converter's signal format with a converter board in unit 2
+// and a switcher of type 0x40 or 0x80: parts 4 to 9 select the frame-delay
+// mode.
+struct FcRow {
+    const char *value;
+    int swr_type, board, mode;
+};
+
+class FcSignalFormat : public SystemStateNotify, public ::testing::WithParamInterface<FcRow> {};
+
+TEST_P(FcSignalFormat, SetsTheFrameDelayMode)
+{
+    const int saved_type = SYS_RefSwrType, saved_board = FCBoardExist[1];
+    SYS_RefSwrType = GetParam().swr_type;
+    FCBoardExist[1] = GetParam().board;
+    SYS_FrameDelayMode = 1 - GetParam().mode;
+    notify(std::string("Engineering Setup@Switcher@Input@FC Adjust@FC Signal Format#") + GetParam().value);
+    const int got = SYS_FrameDelayMode;
+    SYS_RefSwrType = saved_type;
+    FCBoardExist[1] = saved_board;
+    EXPECT_EQ(got, GetParam().mode) << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FcSignalFormat,
+                         ::testing::Values(FcRow{"a,b,c,0,1,0,0,1,0", 0x40, 1, 1}, FcRow{"a,b,c,0,2,0,0,2,0", 0x80, 1, 1},
+                                           FcRow{"a,b,c,0,1,0,0,2,0", 0x40, 1, 0}, FcRow{"a,b,c,1,1,0,0,1,0", 0x40, 1, 0},
+                                           FcRow{"a,b,c,0,1,0,0,1,1", 0x40, 1, 0}, FcRow{"a,b,c,0,1,1,0,1,0", 0x40, 1, 0},
+                                           FcRow{"a,b,c,0,1,0,0,1,0", 0x40, 0, 0}, FcRow{"a,b,c,0,1,0,0,1,0", 0x10, 1, 0},
+                                           FcRow{"a,b,c,0,1,0,0,1,0,x", 0x40, 1, 0}, FcRow{"b,c,0,1,0,0,1,0", 0x40, 1, 0}));
+
 TEST_F(SystemStateNotify, UnitConfigurationBits)
 {
     notify("16@Engineering Setup@System@Install@Unit Config@CCR Config#20");
