@@ -270,7 +270,7 @@ TEST_F(MeKeyTrans, VqeWipeAdjustCreationAndPatterns)
                              "remove " + A + "Edge2@Soft Border@2", "add " + A + "Crop Mode@Crop@1",
                              "add " + A + "Edge2@Border@1", "add " + A + "Edge2@Soft Border@1"}));
     // mosaic and defocus grey the crop controls, the channels stay
-    for (const char *p : {"1701", "7702"}) {
+    for (const char *p : {"1701", "1702", "7701", "7702"}) {
         SendDummyTally("LOCAL@VQE Wipe Adjust@Crop Mode@Crop#true");
         notify(std::string(kPat) + p);
         EXPECT_EQ(BT_GetVisible(36), 1) << p;
