@@ -186,9 +186,10 @@ int lo_InsertEdit(DM_DATA *dm, int32_t position, uint16_t num, uint8_t option)
     case LM_EDIT_NUMBER_TAKEN:
         return r;
     default:
-        // Nothing was stored: no register work, no backup mark.
+        // Nothing was stored: no register work, no backup mark, and the
+        // caller hears of a failure like any other.
         std::fprintf(stderr, "[%s]:lm_storeEdit ret = %d\n", __func__, r);
-        return -5;
+        return -1;
     }
     lo_req_add_reg(link, &Ins_Dc);
     lo_intBackupTrigger();

@@ -154,8 +154,9 @@ TEST_F(LoStore, InsertAtAPlaceWithANumber)
 }
 
 // A store result other than those the insert knows (here the timecode-type
-// clash, -24) is a failure: nothing is stored, so nothing is scheduled for
-// the register files and no backup is marked.
+// clash, -24) is a failure, reported as -1 like a failed check: nothing is
+// stored, so nothing is scheduled for the register files and no backup is
+// marked.
 TEST_F(LoStore, InsertReportsOtherStoreResultsAsFailure)
 {
     edits({1, 2});
@@ -163,10 +164,7 @@ TEST_F(LoStore, InsertReportsOtherStoreResultsAsFailure)
     CaptureStderr();
     const int r = lo_InsertEdit(dm(), 2, 7, 7);
     const std::string err = GetCapturedStderr();
-    EXPECT_NE(r, 0);
-    EXPECT_NE(r, -1);
-    EXPECT_NE(r, -2);
-    EXPECT_NE(r, -3);
+    EXPECT_EQ(r, -1);
     EXPECT_NE(err.find("[lo_InsertEdit]:lm_storeEdit ret = -24\n"), std::string::npos) << err;
     EXPECT_EQ(g_loIntBackupTrigger, 0);
     EXPECT_EQ(numbers(), (std::vector<uint16_t>{1, 2}));
@@ -279,7 +277,7 @@ TEST_F(LoStoreRegs, FailedInsertSchedulesNoRegisterWork)
     dm_set_reg_path(dm(), path);
     g_loIntBackupTrigger = 0;
     CaptureStderr();
-    EXPECT_EQ(lo_InsertEdit(dm(), 1, 3, 7), -5);
+    EXPECT_EQ(lo_InsertEdit(dm(), 1, 3, 7), -1);
     GetCapturedStderr();
     EXPECT_EQ(g_loIntBackupTrigger, 0);
     EXPECT_EQ(lo_intBackup(), 0);
