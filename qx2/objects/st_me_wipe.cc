@@ -5,6 +5,7 @@
 #include "qx2/objects/st_me_wipe.h"
 
 #include "qx2/draw/tdl.h"
+#include "qx2/objects/st_me_key.h"
 #include "qx2/runtime/graphics.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/page.h"
@@ -252,15 +253,17 @@ int st_me_pattern_number(const char *text)
 
 int st_me_xpt_number(const char *text)
 {
-    int n;
-    return st_me_read_decimal(text, &n) == 0 && n >= 1 && n <= 128 ? n : -1;
+    // The number the text begins with: key-side crosspoints come as
+    // "12,KeySrc".
+    int n = st_key_read_decimal(text);
+    return n >= 1 && n <= 128 ? n : -1;
 }
 
 int st_me_position_coord(const char *text)
 {
-    int n;
-    if (st_me_read_decimal(text, &n) != 0)
-        return 0;
+    // The whole number the text begins with: positions come with their
+    // decimals ("-12.50").
+    int n = st_key_read_decimal(text);
     return n < -200 ? -200 : (n > 200 ? 200 : n);
 }
 

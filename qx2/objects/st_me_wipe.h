@@ -54,10 +54,12 @@ int st_drw_me_wipe_sub_modify_2(StatusBox *box);
 int st_me_read_decimal(const char *text, int *out);
 // A wipe pattern number 1 to 3999, or -1.
 int st_me_pattern_number(const char *text);
-// A crosspoint number 1 to 128, or -1.
+// A crosspoint number 1 to 128, or -1: the number the text begins with
+// (blanks and a sign first, ",KeySrc" or anything else after it).
 int st_me_xpt_number(const char *text);
-// A wipe position coordinate: the decimal value held to -200..200; 0 for
-// a text that is not a number.
+// A wipe position coordinate: the whole number the text begins with (the
+// "-12" of "-12.50") held to -200..200; 0 for a text that begins with no
+// number.
 int st_me_position_coord(const char *text);
 // Line 1 of the modulation box from the H, V and Fringe values: "Mod :"
 // with its three fields, or "Modulation" (return 1: greyed). out holds 16.

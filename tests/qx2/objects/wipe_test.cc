@@ -176,6 +176,11 @@ TEST_F(WipeDraw, PositionPictureAutoCenterAndVeil)
         {st_drw_me_wipe_main_position, 0x11560000, "true", "abc", "", "true", 0, 0, 0, true, false, "Main Position"},
         {st_drw_me_wipe_sub_position, 0x13560000, "false", "100", "50", "true", 1, 100, 50, true, true, "Sub Position"},
         {st_drw_me_wipe_sub_position, 0x13550000, "true", "1", "2", "false", 0, 1, 2, false, false, "Sub Position"},
+        // The switcher's texts carry two decimals.
+        {st_drw_me_wipe_main_position, 0x11550000, "true", "-12.50", "100.00", "false", 1, -12, 100, false, false,
+         "Main Position"},
+        {st_drw_me_wipe_sub_position, 0x11560000, "true", "200.00", "-37.25", "false", 1, 200, -37, false, false,
+         "Sub Position"},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(std::string(r.h) + "/" + r.v);
@@ -411,6 +416,9 @@ TEST_F(WipeDraw, EdgeFillUtilityNameLines)
         {"12", {"Util 2 : ", "    ABCDEFGHIJK", "        "}},
         {"13", {"Util 2 : ", "", blanks20}},
         {"14", {"Util 2 : ", "", blanks20}},
+        // A key-side source is written "5,KeySrc"; its number is the same.
+        {"5,KeySrc", {"Util 2 : ", "    ABC DEFG", "        HI"}},
+        {"1a", {"Util 2 : ", "VTR1", blanks20}},
     };
     GL_NowPage = 0x11540000;
     for (const Row &r : rows) {
@@ -437,7 +445,7 @@ TEST_F(WipeDraw, EdgeFillCrosspointOutsideRangeDrawsTheFrameOnly)
     std::string name = "CAM1";
     names[0] = name.data();
     SYS_XptAssignV[127] = 0;
-    for (const char *x : {"0", "129", "-1", "", "abc", "5a", "99999999999"}) {
+    for (const char *x : {"0", "129", "-1", "", "abc", "a5", "129,KeySrc", "99999999999"}) {
         SCOPED_TRACE(x);
         EXPECT_EQ(draw(st_drw_me_wipe_edge_2, {{1, "Utility2 Bus"}, {3, x}, {4, "128"}}), -1);
         EXPECT_EQ(ops_seen(), (Strings{"frame"}));
@@ -553,9 +561,17 @@ TEST(WipeReaders, DecimalPatternCrosspointAndPosition)
         {"3999", 0, 3999, 3999, -1, 200},    {"4000", 0, 4000, -1, -1, 200},
         {"0", 0, 0, -1, -1, 0},              {"-200", 0, -200, -1, -1, -200},
         {"-999", 0, -999, -1, -1, -200},     {"", -1, 0, -1, -1, 0},
-        {"-", -1, 0, -1, -1, 0},             {"12a", -1, 0, -1, -1, 0},
-        {" 12", -1, 0, -1, -1, 0},           {"+5", -1, 0, -1, -1, 0},
-        {"999999999", 0, 999999999, -1, -1, 200}, {"1000000000", -1, 0, -1, -1, 0},
+        {"-", -1, 0, -1, -1, 0},             {"12a", -1, 0, -1, 12, 12},
+        {" 12", -1, 0, -1, 12, 12},          {"+5", -1, 0, -1, 5, 5},
+        {"999999999", 0, 999999999, -1, -1, 200}, {"1000000000", -1, 0, -1, -1, 200},
+        // Crosspoints and positions read the number the text begins with,
+        // as the switcher writes them: positions with decimals, key-side
+        // crosspoints with ",KeySrc".
+        {"100.00", -1, 0, -1, 100, 100},     {"-12.75", -1, 0, -1, -1, -12},
+        {"0.00", -1, 0, -1, -1, 0},          {"-200.00", -1, 0, -1, -1, -200},
+        {"12,KeySrc", -1, 0, -1, 12, 12},    {"a12", -1, 0, -1, -1, 0},
+        {".5", -1, 0, -1, -1, 0},            {"- 5", -1, 0, -1, -1, 0},
+        {"1234567890.5", -1, 0, -1, -1, 200},  {"199.99", -1, 0, -1, -1, 199},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.text);
