@@ -23,6 +23,10 @@ constexpr char kPair[] = "Frame Mem@Recall@Recall Thumbnail@Pair";
 
 // The page's own counters, pane and time-out of the run.
 FieldInvertRun Run = {};
+// The entry the selected channel was last seen showing (-1 none). A touch
+// makes the FM object frame the touched entry; the mark and the frame go
+// back to this one, the still on air when the touch arrives.
+int OnAirID = -1;
 
 bool has_register(int e) { return FM_GetRegID(e) >= 0; }
 
@@ -53,7 +57,7 @@ void recall_fieldinvert_setrecall()
         for (int e = 0; o && o->name[0] && e < FM_GetRegMax(); e++) {
             const char *name = FM_GetRegFilename(e);
             if (name && !std::strcmp(name, o->name)) {
-                FISelID = e;
+                FISelID = OnAirID = e;
                 ktr_strncpy(FIRegName, name, sizeof FIRegName);
                 FM_SetRegFIRedraw();
             }
@@ -65,7 +69,13 @@ void recall_fieldinvert_setrecall()
 void mark(const char *name)
 {
     recall_touched(name);
-    if (FM_IsPair() || FISelID == -1)
+    if (FM_IsPair())
+        return;
+    if (FISelID != OnAirID) {
+        FISelID = OnAirID;
+        FM_SetRegFIRedraw();
+    }
+    if (FISelID < 0 || FISelID >= FM_GetRegMax())
         return;
     const char *chosen = FM_GetRegFilename(FISelID);
     ktr_strncpy(FIRegName, chosen ? chosen : "", sizeof FIRegName);
@@ -139,8 +149,9 @@ int fieldinvert_proc(int msg, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t)
         recall_fieldinvert_setrecall();
         break;
     case LMSG_FMPAIRCHANGE:
-        FISelID = -1;
+        FISelID = OnAirID = -1;
         FIRegName[0] = 0;
+        recall_fieldinvert_setrecall();
         break;
     case LMSG_FMOUTCHANGE:
     case LMSG_FMCTRLCHANGE: recall_fieldinvert_setrecall(); break;
@@ -158,14 +169,18 @@ int fieldinvert_create(int on)
     take_select(FM_GetSelect());
     Net_SendCommandFormat("read %s", kPair);
     Net_SendCommandFormat("add %s", kFieldInvert);
-    FISelID = -1;
+    FISelID = OnAirID = -1;
     FIRegName[0] = 0;
     return 0;
 }
 
 } // namespace
 
-void fieldinvert_Reset() { Run = {}; }
+void fieldinvert_Reset()
+{
+    Run = {};
+    OnAirID = -1;
+}
 
 } // namespace pcfm
 

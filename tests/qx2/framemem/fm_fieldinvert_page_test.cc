@@ -79,11 +79,13 @@ TEST_F(FmFieldInvertPage, CreationReadsPairAndSubscribesDestroyRemoves)
     EXPECT_EQ(sent(), Lines{"remove Frame Mem@Recall@Field Invert"});
 }
 
-TEST_F(FmFieldInvertPage, TouchRecallsAndMarksTheChosenEntry)
+TEST_F(FmFieldInvertPage, TouchRecallsAndMarksTheEntryOnAir)
 {
     model();
     open();
-    // Cell 1 of the grid is SABC (entry 1).
+    notify("Frame Mem@Recall@Recall Thumbnail@FM1#SABC");
+    sent();
+    // Cell 1 of the grid is SABC (entry 1), the still on air.
     touch(250, 100);
     EXPECT_EQ(sent(), Lines{"put Frame Mem@Recall@Recall Thumbnail@FM1#SABC"});
     EXPECT_EQ(FISelID, 1);
@@ -93,6 +95,74 @@ TEST_F(FmFieldInvertPage, TouchRecallsAndMarksTheChosenEntry)
     touch(250, 100);
     EXPECT_EQ(FM_GetRegSelect(1), 0);
     EXPECT_EQ(greyed(49), 1);
+}
+
+TEST_F(FmFieldInvertPage, TouchingAStillNotOnAirRecallsItAndMarksTheOneOnAir)
+{
+    model();
+    open();
+    // FM1 shows MABC (entry 0); cell 2 is MDEF (entry 2).
+    notify("Frame Mem@Recall@Recall Thumbnail@FM1#MABC");
+    sent();
+    touch(450, 100);
+    EXPECT_EQ(sent(), Lines{"put Frame Mem@Recall@Recall Thumbnail@FM1#MDEF"});
+    EXPECT_EQ(FM_GetRegSelect(0), 1) << "the still on air is marked";
+    EXPECT_EQ(FM_GetRegSelect(2), 0) << "the touched still is not";
+    EXPECT_EQ(FISelID, 0) << "the frame stays on the still on air";
+    EXPECT_STREQ(FIRegName, "MABC");
+    // Once the switcher shows MDEF, touching it again marks it.
+    notify("Frame Mem@Recall@Recall Thumbnail@FM1#MDEF");
+    EXPECT_EQ(FISelID, 2);
+    touch(450, 100);
+    EXPECT_EQ(FM_GetRegSelect(2), 1);
+    EXPECT_EQ(FM_GetRegSelect(0), 1);
+}
+
+TEST_F(FmFieldInvertPage, NothingOnAirMarksNothing)
+{
+    model();
+    open();
+    touch(250, 100);
+    EXPECT_EQ(sent(), Lines{"put Frame Mem@Recall@Recall Thumbnail@FM1#SABC"});
+    for (int e = 0; e < FM_GetRegMax(); e++)
+        EXPECT_EQ(FM_GetRegSelect(e), 0) << e;
+    EXPECT_EQ(FISelID, -1);
+    press("LOCAL@Frame Mem@Recall@Field Invert@Field Invert");
+    EXPECT_TRUE(sent().empty()) << "nothing marked, nothing to invert";
+}
+
+TEST_F(FmFieldInvertPage, PairModeOnlyRecallsAndLeavingItFollowsTheAirAgain)
+{
+    model();
+    open();
+    notify("Frame Mem@Recall@Recall Thumbnail@FM1#MABC");
+    notify("Frame Mem@Recall@Recall Thumbnail@Pair#true");
+    sent();
+    EXPECT_EQ(FISelID, -1);
+    touch(450, 100);
+    EXPECT_EQ(sent(), Lines{"put Frame Mem@Recall@Recall Thumbnail@FM1#MDEF"});
+    for (int e = 0; e < FM_GetRegMax(); e++)
+        EXPECT_EQ(FM_GetRegSelect(e), 0) << e;
+    // Pair mode off: the entry on air is framed again without a new report.
+    notify("Frame Mem@Recall@Recall Thumbnail@Pair#false");
+    EXPECT_EQ(FISelID, 0);
+    EXPECT_STREQ(FIRegName, "MABC");
+    touch(450, 100);
+    EXPECT_EQ(FM_GetRegSelect(0), 1);
+}
+
+TEST_F(FmFieldInvertPage, ASecondFieldInvertWhileARunIsActiveDoesNothing)
+{
+    model();
+    open();
+    press("LOCAL@Frame Mem@Recall@Field Invert@Select All");
+    press("LOCAL@Frame Mem@Recall@Field Invert@Field Invert");
+    int pane = Pane_GetActiveID();
+    ASSERT_NE(pane, 0);
+    sent();
+    press("LOCAL@Frame Mem@Recall@Field Invert@Field Invert");
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(Pane_GetActiveID(), pane);
 }
 
 TEST_F(FmFieldInvertPage, TheStillOnAirIsFramed)
@@ -161,6 +231,7 @@ TEST_F(FmFieldInvertPage, NoReportForSevenMinutesEndsTheRunWithAMessage)
 {
     model();
     open();
+    notify("Frame Mem@Recall@Recall Thumbnail@FM1#MABC");
     touch(150, 100);
     press("LOCAL@Frame Mem@Recall@Field Invert@Field Invert");
     int pane = Pane_GetActiveID();
