@@ -140,15 +140,21 @@ protected:
         saved_type_ = SYS_RefSwrType;
         SYS_RefSwrType = 64;
         std::memcpy(saved_mp2_, multiprogram2_me, sizeof saved_mp2_);
+        std::memcpy(saved_assign_, GL_MEAssign, sizeof saved_assign_);
+        std::memcpy(saved_mainsub_, GL_MainSubAssign, sizeof saved_mainsub_);
     }
     void TearDown() override
     {
         pages_kit::PageTest::TearDown();
         SYS_RefSwrType = saved_type_;
         std::memcpy(multiprogram2_me, saved_mp2_, sizeof saved_mp2_);
+        std::memcpy(GL_MEAssign, saved_assign_, sizeof saved_assign_);
+        std::memcpy(GL_MainSubAssign, saved_mainsub_, sizeof saved_mainsub_);
     }
     int saved_type_ = 0;
     int saved_mp2_[4] = {};
+    int saved_assign_[4] = {};
+    int saved_mainsub_[4] = {};
 };
 
 TEST_F(MeWipe, PageRows)
@@ -200,6 +206,35 @@ TEST_F(MeWipe, SmallerModelTrimsEdgeDirectionAndMainModify)
     open(0x11540000);
     EXPECT_EQ(BT_GetVisible(36), 0);
     EXPECT_STREQ(BT_Find(49)->caption, "Utility2\nBus");
+}
+
+TEST_F(MeWipe, HalfLeftOutByTheBankAssignmentGreysEveryButton)
+{
+    // M/E-1 runs a second programme; its one output row carries the main
+    // layer (0) or the SUB layer (1) only.
+    multiprogram2_me[1] = 1;
+    for (int r = 0; r < 4; r++)
+        GL_MEAssign[r] = GL_MainSubAssign[r] = 0;
+    GL_MEAssign[0] = 1;
+    struct Row {
+        uint32_t page;
+        const ButtonDef *table;
+        int assign;
+        bool grey;
+    } rows_[] = {
+        {0x11540000, bt_me_wipe_edgedir, 1, true},       {0x11540000, bt_me_wipe_edgedir, 0, false},
+        {0x11550000, bt_me_wipe_mainmodify, 1, true},    {0x11550000, bt_me_wipe_mainmodify, 0, false},
+        {0x15540000, bt_me_wipe_edgedir_sub, 0, true},   {0x15540000, bt_me_wipe_edgedir_sub, 1, false},
+        {0x15550000, bt_me_wipe_mainmodify_sub, 0, true}, {0x15550000, bt_me_wipe_mainmodify_sub, 1, false},
+    };
+    for (const Row &r : rows_) {
+        GL_MainSubAssign[0] = r.assign;
+        open(r.page);
+        int buttons = 0;
+        for (const ButtonDef *b = r.table; b->id > 0; b++, buttons++)
+            EXPECT_EQ(BT_GetVisible(b->id), r.grey ? 1 : 0) << std::hex << r.page << std::dec << " " << b->id;
+        EXPECT_GT(buttons, 0);
+    }
 }
 
 TEST_F(MeWipe, MainModifySubscribesInvertTypeOfItsHalf)
