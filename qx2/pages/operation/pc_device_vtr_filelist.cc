@@ -346,8 +346,10 @@ int ddrvtr_parse_info(const char *value, DdrNotice *out)
                    static_cast<uint32_t>(n.length));
         n.length = -1;
     }
-    if (std::strpbrk(f[5], ",\r\n")) {
-        Log_Output(3, LOGMOD_PAGES, "DDR/VTR file notice refused: file name holds a comma or a line end");
+    // A comma belongs to the name: the name is the rest of the value. The
+    // Load line carries it whole as the command's one text value.
+    if (std::strpbrk(f[5], "\r\n")) {
+        Log_Output(3, LOGMOD_PAGES, "DDR/VTR file notice refused: file name holds a line end");
         return -1;
     }
     ktr_strncpy(n.name, f[5], sizeof n.name);

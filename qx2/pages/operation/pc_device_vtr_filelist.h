@@ -62,8 +62,8 @@ struct DdrNotice {
 // the name. Refuses (-1, a log line) a value without six fields, a number
 // that does not read whole, a total outside 0 to kMaxFiles, a date or time
 // word that is not BCD or names no month 1 to 12 (both -1 is none), and a
-// name holding "," or a line end: the name goes back into Load lines. A
-// length word that is not BCD reads as none (0, a log line).
+// name holding a line end. A comma after the fifth field stays in the
+// name. A length word that is not BCD reads as none (0, a log line).
 int ddrvtr_parse_info(const char *value, DdrNotice *out);
 // Fills a record from a checked notice; row is the row number to show.
 void ddrvtr_make_record(const DdrNotice &n, int row, DdrFileRecord *rec);

@@ -38,8 +38,10 @@ TEST(VtrFileListNotice, ReadsOrRefusesTheSixValues)
         {"11,3,0x2007011F,0x12300000,-1,DAY", -1, "", "", "", ""},
         {"12,3,0x20070115,0x1A300000,-1,HOUR", -1, "", "", "", ""},
         {"13,3,0x20070115,-1,-1,NOTIME", -1, "", "", "", ""},
+        // a comma after the fifth field stays in the name
+        {"14,3,-1,-1,-1,A,B", 0, "", "", "", "A,B"},
+        {"22,3,-1,-1,-1,,lead,,", 0, "", "", "", ",lead,,"},
         // names that would break the Load line
-        {"14,3,-1,-1,-1,A,B", -1, "", "", "", ""},
         {"15,3,-1,-1,-1,A\nput X#1", -1, "", "", "", ""},
         {"16,3,-1,-1,-1,A\rB", -1, "", "", "", ""},
         // counts and numbers

@@ -350,17 +350,33 @@ TEST_F(VtrFileListPage, BadNoticesDoNoHarm)
     // a month byte 0x13 and a BCD word that is not one
     info(1, "2,0,0x20071315,0x12300000,-1,BadMonth");
     info(1, "3,0,0x20070115,0x12FF0000,-1,BadTime");
-    info(1, "4,0,-1,-1,-1,Bad,Name");
     info(13, "5,0,-1,-1,-1,NoDevice");
     info(1, "6,0,-1,-1");
     EXPECT_EQ(ddrfile::state().file_sum, 1);
     std::string l = log();
     EXPECT_NE(l.find("date 20071315 time 12300000 not a BCD date and time"), std::string::npos);
     EXPECT_NE(l.find("date 20070115 time 12FF0000 not a BCD date and time"), std::string::npos);
-    EXPECT_NE(l.find("file name holds a comma or a line end"), std::string::npos);
     EXPECT_NE(l.find("not six values"), std::string::npos);
     item("Notice Complet", 1, "0");
     EXPECT_EQ(LS_GetNData(2), 1);
+}
+
+TEST_F(VtrFileListPage, AFileNameKeepsItsCommas)
+{
+    port(0, 0, 0, "DDR RK7L", "Player");
+    last_port();
+    press("LOCAL@Device@DDR/VTR@File List@File List Update");
+    puts();
+    info(1, "1,2,-1,-1,-1,Take 1, wide");
+    info(1, "2,2,-1,-1,-1,a,b,c");
+    EXPECT_EQ(ddrfile::state().file_sum, 2);
+    item("Notice Complet", 1, "0");
+    ASSERT_EQ(LS_GetNData(2), 2);
+    EXPECT_EQ(cell(2, 1, 0), "Take 1, wide");
+    EXPECT_EQ(cell(2, 1, 1), "a,b,c");
+    lmsg(LMSG_LISTSEL, 2, 1);
+    press("LOCAL@Device@DDR/VTR@File List@Load");
+    EXPECT_EQ(puts(), (std::vector<std::string>{"put Device@DDR/VTR@File List@Load@1#a,b,c"}));
 }
 
 TEST_F(VtrFileListPage, AListKeepsAtMost5120Files)
