@@ -2,8 +2,9 @@
 // Notice Info, and the lines go to the File List page's procedure as
 // notifications (port assignments, device types, notices, completions and
 // the page's buttons, see run_line). A notice is refused or makes a record
-// whose texts stay terminated and whose update names a month of the
-// table; no group ever holds more than 5120 records.
+// whose texts stay terminated, whose name holds no line end (commas stay)
+// and whose update names a month of the table; no group ever holds more
+// than 5120 records.
 #include "qx2/pages/operation/pc_device_vtr_filelist.h"
 #include "qx2/runtime/log.h"
 #include "qx2/runtime/net.h"
@@ -24,7 +25,8 @@ void check_record(const ddrfile::DdrFileRecord &r)
     check(terminated(r.row, sizeof r.row) && terminated(r.name, sizeof r.name));
     check(terminated(r.length, sizeof r.length) && terminated(r.update, sizeof r.update));
     check(terminated(r.sortkey, sizeof r.sortkey));
-    check(!std::strpbrk(r.name, ",\r\n"));
+    // A name may hold commas (the notice keeps them); never a line end.
+    check(!std::strpbrk(r.name, "\r\n"));
     check(r.update[0] == 0 || std::strlen(r.update) == 17);
     check(r.sortkey[0] == 0 || std::strlen(r.sortkey) == 16);
 }
