@@ -68,6 +68,15 @@ protected:
     PageTable row{};
 };
 
+// The page is a sub-page of the Attribute page (6321): its frame names
+// that page as the one it belongs under.
+TEST(ClipEventRow, FrameNamesTheAttributePage)
+{
+    EXPECT_EQ(PageRow_SnapshotClipEvent.id, 0x63210002u);
+    EXPECT_EQ(PageRow_SnapshotClipEvent.slots[0].kind, OBJ_BA);
+    EXPECT_EQ(PageRow_SnapshotClipEvent.slots[0].arg, 0x63210000);
+}
+
 TEST_F(ClipEvent, Subscriptions)
 {
     row = PageRow_SnapshotClipEvent;
