@@ -369,13 +369,26 @@ TEST_F(PowerOnAutoLoad, StillsFillRegistersFromOneAndMoveIntoTheirFolders)
                                         "MYHOST:" + fm("Sxx.FMEM_002.SFM") + " > SWR001D001:FMEM_002.SFM",
                                         "MYHOST:" + fol("alpha", "Myy.FMEM_001.SFM") + " > SWR001D001:FMEM_003.SFM"}));
     // Asked again: already found.
+    EXPECT_EQ(count_in_log("but, already data exist..."), 0u);
     EXPECT_EQ(AutoLoad_DataExist("SWR1"), 4);
     EXPECT_EQ(sent(), Lines{"put Info@Auto Load@Data Exist@SWR1#true"});
+    EXPECT_EQ(count_in_log("but, already data exist..."), 1u);
 
     ASSERT_EQ(AutoLoad_Start("SWR1"), 0);
     Lines started = sent();
     ASSERT_FALSE(started.empty());
     EXPECT_EQ(started[0], "put Info@Auto Load@Start@SWR1#true");
+    // The operator is told what runs and what is held meanwhile.
+    const PaneNode *message = nullptr;
+    for (const PaneNode *p = PaneRoot; p; p = p->next)
+        if (p->id == autoload::message_pane())
+            message = p;
+    ASSERT_NE(message, nullptr);
+    ASSERT_NE(message->title, nullptr);
+    EXPECT_STREQ(message->title, "Power ON Auto Load");
+    ASSERT_NE(message->text, nullptr);
+    EXPECT_STREQ(message->text, "Auto load process started.\nTo display the file progress, see File menu.\n\n"
+                                "Operation in some menus are inhibited\nduring auto load.");
     ASSERT_EQ(pairs(autoload::list_now()).size(), 3u);
     EXPECT_EQ(autoload::still_count(), 0);
     // Transfers done: the still of folder alpha goes there; none of the
