@@ -372,6 +372,44 @@ TEST_F(ExtHddBackup, ComingBackWhileTheRunGoesOnReopensTheProgress)
     EXPECT_NE(BkgdHDDTransfer_Check(kPage), 0);
 }
 
+TEST_F(ExtHddBackup, WhileAwayTheLargerRemainderOfTwoDisksIsShownAndTheLastEndsTheRun)
+{
+    switchers(2, 0);
+    open(kPage);
+    disk();
+    confirm("LOCAL@External HDD@Backup Replace");
+    Pane_Reset();
+    open(kOther);
+    sent();
+    // A progress value needs three fields; a short one changes nothing.
+    EXPECT_EQ(GL_ExternalHDD_Progress_Tly_Check(1, "16@Frame Mem@External HDD@Progress Backup", "0,10"), -1);
+    EXPECT_EQ(GL_ExternalHDD_Progress_Tly_Check(1, "16@Frame Mem@External HDD@Progress Backup", "0,30,0"), 0);
+    EXPECT_EQ(GL_ExternalHDD_Progress_Tly_Check(1, "32@Frame Mem@External HDD@Progress Backup", "0,70,0"), 0);
+    // The first disk is done, the second still has 70 per cent left.
+    EXPECT_EQ(GL_ExternalHDD_Progress_Tly_Check(1, "16@Frame Mem@External HDD@Progress Backup", "0,0,0"), 0);
+    EXPECT_EQ(GL_Progressbar_Restore_End, 0);
+    EXPECT_NE(BkgdHDDTransfer_Check(kPage), 0);
+    open(kPage);
+    const PaneNode *p = pane();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->kind, PANE_PROGRESS);
+    EXPECT_EQ(p->f[0], 30);
+    Pane_Reset();
+    open(kOther);
+    // A result that is no error leaves the run going.
+    EXPECT_EQ(GL_ExternalHDD_Error_Tly_Check("32@Frame Mem@External HDD@Backup", "0"), 0);
+    EXPECT_EQ(GL_Progressbar_Restore_End, 0);
+    EXPECT_EQ(GL_ExternalHDD_Progress_Tly_Check(1, "32@Frame Mem@External HDD@Progress Backup", "0,0,0"), 0);
+    EXPECT_EQ(GL_Progressbar_Restore_End, 1);
+    EXPECT_TRUE(has(sent(), "remove 32@Frame Mem@External HDD@Backup"));
+    open(kPage);
+    p = pane();
+    ASSERT_NE(p, nullptr);
+    EXPECT_STREQ(p->title, "Backup");
+    EXPECT_STREQ(p->text, "Completed.");
+    EXPECT_EQ(BkgdHDDTransfer_Check(kPage), 0);
+}
+
 TEST_F(ExtHddBackup, AnErrorWhileAwayIsShownWhenThePageOpens)
 {
     switchers(1, 0);
