@@ -80,6 +80,17 @@ protected:
         ASSERT_NE(p, nullptr);
         lmsg(LMSG_PANEQUIT, p->id, 1);
     }
+    // An operation of `count` switchers confirmed on the page, which the
+    // operator then leaves for another page while it runs.
+    void start_and_leave(int count, const char *button)
+    {
+        switchers(count, 0);
+        open(kPage);
+        disk();
+        confirm(button);
+        Pane_Reset();
+        open(kOther);
+    }
 };
 
 TEST_F(ExtHddBackup, CreationSubscribesTheResultsOfTheChosenSwitchers)
@@ -374,12 +385,7 @@ TEST_F(ExtHddBackup, ComingBackWhileTheRunGoesOnReopensTheProgress)
 
 TEST_F(ExtHddBackup, WhileAwayTheLargerRemainderOfTwoDisksIsShownAndTheLastEndsTheRun)
 {
-    switchers(2, 0);
-    open(kPage);
-    disk();
-    confirm("LOCAL@External HDD@Backup Replace");
-    Pane_Reset();
-    open(kOther);
+    start_and_leave(2, "LOCAL@External HDD@Backup Replace");
     sent();
     // A progress value needs three fields; a short one changes nothing.
     EXPECT_EQ(GL_ExternalHDD_Progress_Tly_Check(1, "16@Frame Mem@External HDD@Progress Backup", "0,10"), -1);
@@ -430,12 +436,7 @@ TEST_F(ExtHddBackup, AnErrorWhileAwayIsShownWhenThePageOpens)
 
 TEST_F(ExtHddBackup, BothSwitchersErrorsWhileAwayAreShownTogether)
 {
-    switchers(2, 0);
-    open(kPage);
-    disk();
-    confirm("LOCAL@External HDD@Backup Replace");
-    Pane_Reset();
-    open(kOther);
+    start_and_leave(2, "LOCAL@External HDD@Backup Replace");
     notify("16@Frame Mem@External HDD@Backup#-33");
     EXPECT_EQ(GL_Progressbar_Restore_End, 0) << "the second switcher still runs";
     notify("32@Frame Mem@External HDD@Backup#-36");
