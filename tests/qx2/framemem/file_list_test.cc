@@ -781,6 +781,11 @@ TEST_F(FileXferList, BackgroundListsEndWithoutPaneRetryOrFurtherStep)
     EXPECT_EQ(events()[1].nodes,
               (NodeView{{XFER_ERROR, "VERSION.DAT: NG([Error] Transfer Result.)"}, {XFER_DONE, "VERSION.DAT: OK"}}));
     EXPECT_EQ(count_in_log("Sync..."), 0u);
+    // The ended list is freed and its head emptied; an empty list starts nothing.
+    EXPECT_EQ(list, nullptr);
+    EXPECT_EQ(File_ExecTransferList_BG(&list, file_kit::on_list, 9), -1);
+    EXPECT_EQ(sent(), Lines{});
+    EXPECT_EQ(events().size(), 2u);
 }
 
 TEST_F(FileXferList, TheRuntimesVersionListReadsTheFetchedVersionFiles)
