@@ -6,6 +6,7 @@
 #include "zekmain/key_common/keycode.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 
 #include "common/in_range.h"
@@ -242,6 +243,9 @@ void back_fill_event(_SCRPAD_DATA *pad, uint8_t refpoint, const TCPOS &tapetime,
         back_fill_pos(pad, tapetime, 0, id);
     } else if (refpoint >= 2 && refpoint <= 4) {
         TCDUR d = reftime;
+        // The most negative count has no size that a count can hold.
+        if (d.tcfield == INT32_MIN)
+            return;
         int sign = d.tcfield < 0 ? 2 : 1;
         d.tcfield = std::abs(d.tcfield);
         uint32_t bcd = 0;

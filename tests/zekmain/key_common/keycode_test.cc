@@ -12,6 +12,8 @@
 #include "zekmain/dm_data/dm_data_if.h"
 #include "zekmain/edit_console/keycode_const_reg.h"
 #include "zekmain/edit_console/keycode_dmmod_int.h"
+#include "zekmain/edit_console/keycode_gpi.h"
+#include "zekmain/edit_console/keycode_key_event.h"
 #include "zekmain/edit_console/keycode_timing_int.h"
 #include "zekmain/init_console/init_console.h"
 #include "zekmain/list_operation/lo.h"
@@ -381,6 +383,76 @@ TEST_F(KeyEndToEnd, BackInFillsThePadFromTheCurrentEdit)
     EXPECT_EQ(keycode_dmmod_machine_count(), 0);
     dm_set_inpoint_stat(dm, 2, 0);
     keycode_init_dlg();
+}
+
+// BACK AUX in the GPI and key-event dialogs: a tape time gives the
+// position with the event's source and type; an offset gives its size as a
+// duration with its sign. An offset whose size cannot be held (the most
+// negative count, as a damaged stored edit may carry) leaves the pad
+// cleared, as any time that cannot be converted does.
+TEST_F(KeyEndToEnd, BackAuxTakesTheTimeOfTheEventUnderTheCursor)
+{
+    TCDUR d{};
+    TcCnvHMSFFieldDur(&d, 0x00000110, 3);
+    const int32_t size = d.tcfield;
+    TCPOS tape{};
+    TcCnvHMSFField(&tape, 0x01000001, 1);
+    tape.tctype = 1;
+    struct Row {
+        const char *what;
+        int dlg_mode;
+        uint8_t refpoint;
+        int32_t offset;
+        uint8_t offset_type;
+        int cnt;
+        int32_t hmsf;
+        uint8_t sign;
+        uint8_t tctype; // a pad left cleared keeps the type it had (0)
+        int32_t lgid;   // -2: not checked
+    } rows[] = {
+        {"GPI tape time", DLG_MODE_GPI, 1, 0, 0, 8, 0x01000001, SCRPAD_SIGN_NONE, 1, 3},
+        {"GPI offset before", DLG_MODE_GPI, 2, -size, 3, 8, 0x00000110, SCRPAD_SIGN_MINUS, 3, -2},
+        {"GPI offset after", DLG_MODE_GPI, 3, size, 3, 8, 0x00000110, SCRPAD_SIGN_PLUS, 3, -2},
+        {"GPI empty event", DLG_MODE_GPI, 0, size, 3, 0, -1, SCRPAD_SIGN_NONE, 0, -2},
+        {"GPI most negative offset", DLG_MODE_GPI, 4, INT32_MIN, 3, 0, -1, SCRPAD_SIGN_NONE, 0, -2},
+        {"key event tape time", DLG_MODE_KEYEVT, 1, 0, 0, 8, 0x01000001, SCRPAD_SIGN_NONE, 1, 3},
+        {"key event offset before", DLG_MODE_KEYEVT, 4, -size, 3, 8, 0x00000110, SCRPAD_SIGN_MINUS, 3, -2},
+        {"key event most negative offset", DLG_MODE_KEYEVT, 2, INT32_MIN, 3, 0, -1, SCRPAD_SIGN_NONE, 0, -2},
+    };
+    DM_DATA *dm = dm_get_cur_dmdata();
+    for (const Row &r : rows) {
+        GPIEVT *g = dm_get_gpi_event_data(dm, 5, 2);
+        KEYEVT *k = dm_get_keyevt_evt_data(dm, 1, 2, 6);
+        ASSERT_NE(g, nullptr);
+        ASSERT_NE(k, nullptr);
+        for (TCDUR *off : {&g->reftime, &k->reftime}) {
+            off->tcfield = r.offset;
+            off->tctype = r.offset_type;
+        }
+        g->refpoint = k->refpoint = r.refpoint;
+        g->tapetime = k->tapetime = tape;
+        g->source = k->source = 3;
+        keycode_gpi_set_gpi_port_focus(5);
+        keycode_gpi_set_gpi_event_focus(2);
+        key_evt_set_focus(1, 2, 6);
+        keycode_set_dlg_mode(r.dlg_mode);
+        _SCRPAD_DATA *pad = scrpad_get_cur_scrdata();
+        scrpad_data_clear(pad);
+        scrpad_set_char(pad, 0, '7');
+        scrpad_set_sign(pad, SCRPAD_SIGN_PLUS);
+        scrpad_set_attr_tctype(pad, 0);
+        keycode_back_aux(pad);
+        EXPECT_EQ(scrpad_get_cnt(pad), r.cnt) << r.what;
+        EXPECT_EQ(scrpad_get_hmsf(pad), r.hmsf) << r.what;
+        EXPECT_EQ(scrpad_get_sign(pad), r.sign) << r.what;
+        EXPECT_EQ(scrpad_get_attr_tctype(pad), r.tctype) << r.what;
+        if (r.lgid != -2) {
+            EXPECT_EQ(scrpad_get_attr_lgid(pad), r.lgid) << r.what;
+        }
+        *g = GPIEVT{};
+        *k = KEYEVT{};
+        keycode_init_dlg();
+    }
 }
 
 TEST_F(KeyEndToEnd, AfterKeyWorkByConsole)
