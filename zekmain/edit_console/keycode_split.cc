@@ -689,7 +689,10 @@ int split_conv_base_calc_mark_pos(DM_DATA *d, const DC_DATA *dc, int s, int32_t 
     TCPOS p{};
     if (split_conv_get_dc_inout(dc, src, s, &p) != 0)
         return -1;
-    // A mark source without a valid speed plays at normal speed.
+    // A mark source without a valid speed plays at normal speed, and the
+    // converted edit holds that speed for it.
+    if (dm_get_dmc_valid_flag(d, src) != 1)
+        dm_set_dmc_speed(d, src, 1000);
     const double field = static_cast<double>(p.tcfield) + static_cast<double>(dur) * conv_speed(d, src) / 1000.0;
     if (field <= static_cast<double>(INT32_MIN) || field >= static_cast<double>(INT32_MAX))
         return -1;

@@ -222,6 +222,40 @@ TEST_F(SplitConv, MarkedSplitPointMovesWithTheEdit)
     EXPECT_EQ(timing(), before);
 }
 
+// A mark source without a valid speed is moved at normal speed, and the
+// converted edit holds that speed for it; a source with a valid speed keeps
+// its own.
+TEST_F(SplitConv, MarkSourceWithoutAValidSpeedTakesNormalSpeed)
+{
+    struct Case {
+        const char *what;
+        uint8_t valid;
+        int32_t speed;
+        int32_t speed_after;
+    } cases[] = {
+        {"no valid speed, a stale value", 0, -1, 1000},
+        {"no valid speed, another stale value", 0, 2000, 1000},
+        {"normal speed", 1, 1000, 1000},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        keycode_init_dlg();
+        dm_all_init_split_data(dm());
+        dm_set_dmbase(dm(), 0);
+        cut_from_p1();
+        mark(3, {{LOGID_P1, 0x01001005}});
+        dm_set_dmc_valid_flag(dm(), LOGID_P1, c.valid);
+        dm_set_dmc_speed(dm(), LOGID_P1, c.speed);
+        check();
+        ASSERT_EQ(dm_get_split_data_stat(dm(), kIn), 2);
+        conv_base();
+        EXPECT_EQ(err(), 0);
+        EXPECT_EQ(dm()->splitdata[kIn].markpos.tcfield, kT0 + 10 * kSec);
+        EXPECT_EQ(dm_get_dmc_speed(dm(), LOGID_P1), c.speed_after);
+        EXPECT_EQ(dm_get_dmc_valid_flag(dm(), LOGID_P1), c.valid);
+    }
+}
+
 // The source whose point belongs to the transition or the key keeps it.
 TEST_F(SplitConv, TransitionSourceKeepsItsPoint)
 {
