@@ -84,6 +84,14 @@ template <typename F> void ax_for_each_recorder(const AX_SRC_DATA *src, F f)
     f(dc->bkg.rec.id);
 }
 
+// A refusal that has no message of its own still names one: without it the
+// source record would say "no error" to the caller that shows it.
+void ax_refuse_unknown(AX_SRC_DATA *src)
+{
+    ax_err_clear(&src->ax_err);
+    src->ax_err.err_stat = DISP_ERROR_MSG_UNKNOWN;
+}
+
 bool ax_src_ready(const AX_SRC_DATA *src, const char *who)
 {
     if (src == nullptr || src->p_dc == nullptr || src->p_setup == nullptr || src->p_init == nullptr ||
@@ -388,6 +396,7 @@ int ax_check_possible(AX_SRC_DATA *src, AX_DATA *plan)
         return 0;
     if (plan == nullptr) {
         std::fprintf(stderr, "[ax_check_possible] no plan\n");
+        ax_refuse_unknown(src);
         return 0;
     }
     if (!ax_ok(src))
@@ -546,6 +555,7 @@ int ax_ns_rec_check_possible(NS_REC_INF *ns, AX_SRC_DATA *src)
         return 0;
     if (ns == nullptr) {
         std::fprintf(stderr, "[ax_ns_rec_check_possible] no non-stop plan\n");
+        ax_refuse_unknown(src);
         return 0;
     }
     if (!ax_ok(src))
@@ -596,6 +606,7 @@ int ax_file_rec_check_possible(AX_SRC_DATA *src, AX_DATA *plan)
         return 0;
     if (plan == nullptr) {
         std::fprintf(stderr, "[ax_file_rec_check_possible] no plan\n");
+        ax_refuse_unknown(src);
         return 0;
     }
     if (!ax_ok(src))

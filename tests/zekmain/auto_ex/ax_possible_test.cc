@@ -628,4 +628,32 @@ TEST_F(AxPossible, MissingReferencesAreRefused)
     EXPECT_NE(testing::internal::GetCapturedStderr().find("[ax_check_possible]"), std::string::npos);
 }
 
+TEST_F(AxPossible, RefusalForAMissingPlanNamesTheUnknownError)
+{
+    cut();
+    struct Row {
+        const char *what;
+        std::function<int(AX_SRC_DATA *)> check;
+        const char *message;
+    } rows[] = {
+        {"record and previews", [](AX_SRC_DATA *s) { return ax_check_possible(s, nullptr); },
+         "[ax_check_possible] no plan\n"},
+        {"non-stop record", [](AX_SRC_DATA *s) { return ax_ns_rec_check_possible(nullptr, s); },
+         "[ax_ns_rec_check_possible] no non-stop plan\n"},
+        {"file record", [](AX_SRC_DATA *s) { return ax_file_rec_check_possible(s, nullptr); },
+         "[ax_file_rec_check_possible] no plan\n"},
+    };
+    for (const Row &r : rows) {
+        AX_SRC_DATA s = src(AX_EDIT_PVW);
+        ASSERT_EQ(s.ax_err.err_stat, AX_ERR_OK) << r.what;
+        s.ax_err.err_lgid[0] = 1u << LOGID_P1;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(r.check(&s), 0) << r.what;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), r.message) << r.what;
+        EXPECT_EQ(s.ax_err.err_stat, DISP_ERROR_MSG_UNKNOWN) << r.what;
+        EXPECT_EQ(s.ax_err.err_lgid[0], 0u) << r.what;
+        EXPECT_EQ(Ax_Data_Send_F, 0) << r.what;
+    }
+}
+
 } // namespace
