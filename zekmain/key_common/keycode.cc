@@ -597,13 +597,20 @@ int keycode_get_10keycont(uint16_t keycode)
     return 0;
 }
 
-int keycode_get_cont(uint16_t keycode, int dlg_mode)
+int keycode_get_cont(int keycode, int dlg_mode)
 {
-    int grp = keycode_get_cont_grpid(keycode, dlg_mode);
+    // -1 names no key: the entry in progress ends, so the next key starts a
+    // new one whatever its group.
+    if (keycode < 0 || keycode > 0xFFFF) {
+        set_cont_group(KEYCODE_GRP_RESET);
+        return 0;
+    }
+    const uint16_t code = static_cast<uint16_t>(keycode);
+    int grp = keycode_get_cont_grpid(code, dlg_mode);
     if (grp == KEYCODE_GRP_NOCTRL)
         return 1;
     if (grp == KEYCODE_GRP_TENKEY)
-        return keycode_get_10keycont(keycode);
+        return keycode_get_10keycont(code);
     if (grp == KEYCODE_GRP_RESET || grp != Keycode_Cont_KeyGrpId) {
         set_cont_group(grp);
         return 0;

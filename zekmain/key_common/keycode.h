@@ -587,7 +587,8 @@ void keycode_init_dlg();
 bool keycode_chk_popup_dlg();
 
 // Key continuity.
-int keycode_get_cont(uint16_t keycode, int dlg_mode);
+// keycode -1 ends the entry in progress (result 0).
+int keycode_get_cont(int keycode, int dlg_mode);
 void keycode_set_cont(int grp);
 int keycode_get_cont_grpid(uint16_t keycode, int dlg_mode);
 int keycode_get_10keycont(uint16_t keycode);

@@ -294,7 +294,7 @@ void loop_open()
     scrpad_data_init(scrpad_get_cur_scrdata());
     txtpad_init();
     keycode_set_dlg_step(DLG_STEP_PGMPF_LOOP);
-    keycode_get_cont(0xFFFF, 0);
+    keycode_get_cont(-1, 0);
 }
 
 void loop_key(uint16_t key)

@@ -85,6 +85,28 @@ TEST_F(KeyEndToEnd, ContinuitySequences)
     }
 }
 
+// -1 names no key: it ends whatever entry is in progress, so the next key
+// starts a new one; an internal key code leaves the entry alone.
+TEST_F(KeyEndToEnd, NoKeyEndsTheEntryInProgress)
+{
+    struct {
+        const char *what;
+        std::vector<int> keys;
+        std::vector<int> cont;
+    } rows[] = {
+        {"1 2 none 3", {0x1044, 0x1048, -1, 0x104D}, {0, 1, 0, 0}},
+        {"1 none 2 3", {0x1044, -1, 0x1048, 0x104D}, {0, 0, 0, 1}},
+        {"PLUS keys across none", {0x109E, -1, 0x11E8}, {0, 0, 0}},
+        {"PREVIEW none PREVIEW", {0x1010, -1, 0x1011}, {0, 0, 0}},
+        {"1 0xFFFF 2", {0x1044, 0xFFFF, 0x1048}, {0, 1, 1}},
+    };
+    for (const auto &r : rows) {
+        keycode_common_reset();
+        for (size_t i = 0; i < r.keys.size(); ++i)
+            EXPECT_EQ(keycode_get_cont(r.keys[i], 0), r.cont[i]) << r.what << " key " << i;
+    }
+}
+
 TEST_F(KeyEndToEnd, PlusSourceGroupsDependOnTheDialogSource)
 {
     EXPECT_EQ(keycode_get_cont_grpid(0x105C, 0), KEYCODE_GRP_RESET);
