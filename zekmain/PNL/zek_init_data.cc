@@ -149,7 +149,7 @@ void zek_init_set_user_bit(_ZEK_INIT_DATA *rec, uint32_t bits) { rec->Sys_Data.U
 uint32_t zek_init_get_user_bit(const _ZEK_INIT_DATA *rec) { return rec->Sys_Data.UserBit; }
 
 // Slot fields. Slot numbers are the caller's to keep in 0-89; one outside
-// leaves the record alone and reads as 0.
+// leaves the record alone and reads as 0, its logical ID as none.
 void zek_init_set_logical_id(_ZEK_INIT_DATA *rec, int32_t id, int n)
 {
     if (slot_ok(n))
@@ -157,7 +157,7 @@ void zek_init_set_logical_id(_ZEK_INIT_DATA *rec, int32_t id, int n)
 }
 int32_t zek_init_get_logical_id(const _ZEK_INIT_DATA *rec, int n)
 {
-    return slot_ok(n) ? rec->Dev_Data.LogicalID[n] : 0;
+    return slot_ok(n) ? rec->Dev_Data.LogicalID[n] : LID_NONE;
 }
 void zek_init_set_input_dly(_ZEK_INIT_DATA *rec, int v, int n)
 {

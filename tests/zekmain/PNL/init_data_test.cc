@@ -659,6 +659,23 @@ TEST_F(InitData, SlotLookups)
     EXPECT_EQ(zek_init_get_same_file_list_logid(r, 9), 78);
 }
 
+// A slot number outside 0-89 holds no device: its logical ID reads as none,
+// never as the recorder, and setting it changes nothing.
+TEST_F(InitData, SlotOutsideTheRecordHasNoLogicalId)
+{
+    _ZEK_INIT_DATA *r = rec.get();
+    zek_init_set_logical_id(r, 73, 0);
+    zek_init_set_logical_id(r, 89, 89);
+    const int slots[] = {-1, 90, 255, 1000};
+    for (int n : slots) {
+        zek_init_set_logical_id(r, 5, n);
+        EXPECT_EQ(zek_init_get_logical_id(r, n), 78) << n;
+    }
+    EXPECT_EQ(zek_init_get_logical_id(r, 0), 73);
+    EXPECT_EQ(zek_init_get_logical_id(r, 89), 89);
+    EXPECT_EQ(zek_init_get_port_number(r, 5), 255);
+}
+
 TEST_F(InitData, ReelNamesGpiAndPalette)
 {
     _ZEK_INIT_DATA *r = rec.get();
