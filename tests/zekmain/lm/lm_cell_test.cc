@@ -37,6 +37,17 @@ TEST(CellStore, InitRefusesBelowTwoCells) {
     // A remainder below one cell is left alone.
     l = lm_initEditList(buf.data(), 3000);
     EXPECT_EQ(reinterpret_cast<lm_list_info *>(l)->EDLsize, 2u);
+    // The CMX reader's block of 3072 bytes: the list record and two cells.
+    l = lm_initEditList(buf.data(), 3072);
+    ASSERT_NE(l, nullptr);
+    const lm_list_info *h = reinterpret_cast<lm_list_info *>(l);
+    EXPECT_EQ(h->EDLsize, 3u);
+    EXPECT_EQ(h->freeLen, 2u);
+    EXPECT_EQ(h->freeHead, 1u);
+    EXPECT_EQ(h->freeTail, 2u);
+    EXPECT_EQ(l[1].nextEDIT, 2u);
+    EXPECT_EQ(l[2].nextEDIT, 0u);
+    EXPECT_EQ(h->listLen, 0u);
 }
 
 TEST(CellStore, ClearListChainsEveryCellBothWays) {

@@ -45,6 +45,51 @@ TEST(EditTimecode, Comparisons) {
     for (const U &u : units) EXPECT_EQ(lm_TcCnvPosUnify(&u.p), u.unified);
 }
 
+// "Later" means later by more than nothing and at most half a day on the
+// wheel of the positions' own type; beyond that the second position counts
+// as the earlier one. Different types meet on a wheel of 1200 ticks a second.
+TEST(EditTimecode, HalfDayBoundaryOnEachWheel) {
+    struct Row {
+        uint8_t type;
+        int32_t half;  // half a day in fields
+    } wheels[] = {
+        {0, 2592000}, {TC_TYPE_30ND, 2592000}, {TC_TYPE_30D, 2589408}, {TC_TYPE_25, 2160000}, {TC_TYPE_24, 2073600},
+    };
+    for (const Row &w : wheels) {
+        const int32_t day = 2 * w.half;
+        struct Case {
+            int32_t a, b, cmp;
+        } cases[] = {
+            {0, 0, 3},                     // equal
+            {0, 1, 4},                     // one field later
+            {0, w.half, 4},                // exactly half a day later
+            {0, w.half + 1, 3},            // beyond half a day: the first is the later one
+            {w.half, 0, 4},                // half a day either way: later
+            {w.half - 1, 0, 3},            // the first lies after the second by less than half
+            {day - 1, 0, 4},               // across midnight: one field later
+            {0, day - 1, 3},
+        };
+        for (const Case &c : cases) {
+            const TCPOS a = P(c.a, w.type), b = P(c.b, w.type);
+            EXPECT_EQ(lm_TcCmpPosPos(&a, &b), c.cmp) << "type " << int(w.type) << ": " << c.a << " / " << c.b;
+        }
+    }
+    // Mixed types: a 25-frame position against 30-frame ones, half a day
+    // being 51840000 ticks (2592000 fields at 30 frames).
+    struct Mixed {
+        TCPOS a, b;
+        int32_t cmp;
+    } mixed[] = {
+        {P(0, TC_TYPE_25), P(2592000, TC_TYPE_30ND), 4},
+        {P(0, TC_TYPE_25), P(2592001, TC_TYPE_30ND), 3},
+        {P(0, TC_TYPE_25), P(1, TC_TYPE_30ND), 4},
+        {P(2160000, TC_TYPE_25), P(0, TC_TYPE_24), 4},
+        {P(2159999, TC_TYPE_25), P(0, TC_TYPE_24), 3},
+    };
+    for (const Mixed &m : mixed)
+        EXPECT_EQ(lm_TcCmpPosPos(&m.a, &m.b), m.cmp) << m.a.tcfield << " / " << m.b.tcfield;
+}
+
 TEST(EditTimecode, Dur30to24AndPullDownFrames) {
     struct D {
         int32_t in, out;
