@@ -298,17 +298,22 @@ TEST_F(Pcl, SendersLayOutTheirMessages)
         {"edit mode word", [] { const uint32_t w = 0x40; return pclZekSendEdtMode(0, &w); }, 0x2006,
          {0x88, 0x00, 0, 0, 0, 0, 0x10}},
         {"edit mode", [] { const uint32_t w = 0x40; return pclZekSendEdtMode(1, &w); }, 0x2006, {0x88, 0x00, 1}},
+        {"fly ctrl", [] { const uint8_t d[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9}; return pclZekSendFlyCtrl(d); }, 0x2006,
+         {0x88, 0x01, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
         {"reaction", [] { return pclPipSendInitReactionTime(4); }, 0x2007, {0x80, 0x00, 4}},
         {"dev assign", [] { return pclPipSendInitDeviceAssignData(1, rec5); }, 0x2007, {0x80, 0x01, 1, 1, 2, 3, 4, 5, 6, 7, 8}},
         {"jog", [] { return pclPipSendSetupJogDialResponse(1); }, 0x2007, {0x81, 0x10, 1}},
         {"super", [] { return pclPipSendSetupSuperImpose(1, 2, 3, 4, 5, 6, 7); }, 0x2007, {0x81, 0x40, 1, 2, 3, 4, 5, 6, 7}},
         {"vqe", [] { return pclPipSendSetupVQEControl(1); }, 0x2007, {0x81, 0x50, 1}},
+        {"dmc range", [] { const uint8_t d[4] = {7, 0xFF, 0xFF, 0xFC}; return pclPipSendAuxsetupDmcRange(4, d); },
+         0x2007, {0x82, 0x00, 7, 0xFF, 0xFF, 0xFC}},
         {"cueup none", [] { return pclPipSendDevCtrlCueup(0, rec5); }, 0, {}},
         {"timer set none", [] { return pclPipSendDevCtrlTimerSet(0, rec5); }, 0x2008, {0x80, 0x06}},
         {"full ee off", [] { return pclPipSendDevCtrlFullEEOff(map3); }, 0x2008, {0x80, 0x07, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
         {"vproc rd", [] { return pclPipSendVideoProcRd(0); }, 0x2008, {0x00, 0x0B, 73}},
         {"mute", [] { return pclPipSendMonitorMute(1); }, 0x2008, {0x80, 0x0C, 1}},
         {"gpi fire", [] { return pclPipSendGpiTestFire(5); }, 0x2008, {0x81, 0x00, 5}},
+        {"key evt fire", [] { return pclPipSendKeyEvtTestFire(0x10, 3, 1); }, 0x2008, {0x81, 0x01, 0x10, 3, 1}},
         {"super init", [] { return pclPipSendSuperInit(2); }, 0x2008, {0x82, 0x00, 2}},
         {"super pause", [] { return pclPipSendSuperPause(); }, 0x2008, {0x82, 0x01}},
         {"super end", [] { return pclPipSendSuperEnd(); }, 0x2008, {0x82, 0x02}},
@@ -320,8 +325,13 @@ TEST_F(Pcl, SendersLayOutTheirMessages)
          {0x00, 0x00, 1, 2, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 5}},
         {"reg num", [] { return pclPipSendRegNumReq(); }, 0x2009, {0x00, 0x03}},
         {"ccr learn", [] { return pclPipSendSwCcrLearn(1); }, 0x200A, {0x00, 0x01, 1}},
+        {"sw vp req", [] { const uint8_t l[6] = {0, 0x01, 0x02, 5, 0x00, 0x30}; return pclPipSendSwVpReq(6, l); },
+         0x200A, {0x00, 0x00, 0, 0x01, 0x02, 5, 0x00, 0x30}},
+        {"ccr recall", [] { const uint8_t d[3] = {1, 0x7F, 0x80}; return pclPipSendSwCcrRecall(d, 3); }, 0x200A,
+         {0x80, 0x01, 1, 0x7F, 0x80}},
         {"flist", [] { return pclPipSendFListCtrl(0, 3); }, 0x200B, {0x80, 0x00, 73, 3}},
         {"fm def", [] { return pclPipSendFmDefNameReq(70); }, 0x200B, {0x00, 0x04, 70}},
+        {"fm info", [] { return pclPipSendFmInfoReq(63); }, 0x200B, {0x00, 0x07, 63}},
         {"file rec mem 0", [] { return pclPipSendFileRecMemReq(0); }, 0x200B, {0x00, 0x06, 73, 3}},
         {"file rec mem 12", [] { return pclPipSendFileRecMemReq(12); }, 0x200B, {0x00, 0x06, 12, 1}},
         {"pfmc data", [] { return pclPipSendPfmcData(0x0102); }, 0x20FF, {0x80, 0x01, 1, 2}},
@@ -454,6 +464,21 @@ TEST_F(Pcl, FileSendersPerPortAndFrameMemory)
     ASSERT_EQ(pips[0].data.size(), 2u + 1 + 23);
     EXPECT_EQ(pips[0].data[2], 73);
     EXPECT_EQ(std::memcmp(pips[0].data.data() + 3, "CLIP01\0\0", 8), 0);
+    // A record name fills its 23 bytes after the device; a longer one is cut.
+    pclPipSendFileRecSetName(5, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    pips = link.sent_pips();
+    ASSERT_EQ(pips.size(), 1u);
+    EXPECT_EQ(pips[0].aid, 0x200B);
+    EXPECT_EQ(pips[0].data, (Bytes{0x80, 0x05, 5, 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L',
+                                   'M', 'N', 'O', 'P', 'Q', 'R', 'S', 'T', 'U', 'V', 'W'}));
+    pclPipSendFileRecSetName(0, "R");
+    pips = link.sent_pips();
+    ASSERT_EQ(pips.size(), 1u);
+    ASSERT_EQ(pips[0].data.size(), 2u + 1 + 23);
+    EXPECT_EQ(pips[0].data[2], 73);
+    EXPECT_EQ(pips[0].data[3], 'R');
+    for (size_t i = 4; i < pips[0].data.size(); ++i)
+        EXPECT_EQ(pips[0].data[i], 0) << i;
 }
 
 TEST_F(Pcl, OversizedSendsAreRefused)
