@@ -266,8 +266,12 @@ void apply_tab_rules(TabDef *t)
             hide_tab(3);
     }
     if (is_tab(t, "hf_fmem2_still")) {
+        // Field Invert is offered where the page request lets the page
+        // open: a panel without a switcher of its own, or one whose first
+        // switcher runs a line format above code 3.
         bool sw_ok = sw == 1 || sw == 2 || sw == 16 || sw == 32 || sw == 64 || sw == 128;
-        if (!sw_ok || SYS_MySwrMax == 0 || DEV_MySwr[0]->active_line > 3 || SYS_FmemAncillary || dual_link())
+        bool low_format = SYS_MySwrMax > 0 && DEV_MySwr[0] && DEV_MySwr[0]->active_line <= 3;
+        if (!sw_ok || low_format || SYS_FmemAncillary || dual_link())
             hide_tab(7);
     }
     if (is_tab(t, "hf_fmem2_clip") && !Is_ancillary_enable(sw))
