@@ -359,4 +359,38 @@ TEST_F(PanelSettings, InitialDataBytes)
     EXPECT_EQ(pips[0].data[2 + 35 * 5], 76);
 }
 
+// One key's assignment goes out as a block of one entry: keyboard, layer,
+// count 1, key number and the code; a keyboard ID of 2 or more sends nothing.
+TEST_F(PanelSettings, OneKeyAssignmentIsABlockOfOneEntry)
+{
+    _ZEK_INIT_DATA *rec = zek_init_get_cur_init_data();
+    zek_init_set_key_data(rec, 0, 2, 7, 0x11C3);
+    zek_init_set_key_data(rec, 1, 3, 98, 0x0A5F);
+    link.sent();
+    struct {
+        uint8_t kbd, layer, key;
+        Bytes want; // after the sub-code
+    } rows[] = {
+        {0, 2, 7, {0, 2, 1, 7, 0x11, 0xC3}},
+        {1, 3, 98, {1, 3, 1, 98, 0x0A, 0x5F}},
+        {1, 0, 99, {1, 0, 1, 99, 0xFF, 0xFF}}, // no such key: no code
+        {2, 0, 7, {}},
+    };
+    for (const auto &r : rows) {
+        init_send_keyboard_assign(rec, r.kbd, r.layer, r.key);
+        auto pips = link.sent_pips();
+        if (r.want.empty()) {
+            EXPECT_TRUE(pips.empty()) << int(r.kbd);
+            continue;
+        }
+        ASSERT_EQ(pips.size(), 1u);
+        EXPECT_EQ(pips[0].aid, 0x2007);
+        Bytes want{0x80, 0x02};
+        want.insert(want.end(), r.want.begin(), r.want.end());
+        EXPECT_EQ(pips[0].data, want) << int(r.key);
+    }
+    init_send_keyboard_assign(nullptr, 0, 0, 1);
+    EXPECT_TRUE(link.sent_pips().empty());
+}
+
 } // namespace

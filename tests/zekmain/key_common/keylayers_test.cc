@@ -113,6 +113,67 @@ TEST_F(KeyLayers, CalculatorCutsToOneMinute)
     EXPECT_EQ(result.tcfield, 0);
 }
 
+// The calculator steps against a base duration: a plain entry replaces the
+// base, a signed one is added or taken off; the result keeps its sign and
+// only what lies below one hour (or one minute).
+TEST_F(KeyLayers, CalculatorStepsRows)
+{
+    struct {
+        const char *what;
+        bool one_minute;
+        int32_t base;
+        uint8_t type;
+        const char *digits;
+        uint8_t sign;
+        int32_t want_status;
+        int32_t want_field;
+        uint8_t want_type;
+    } rows[] = {
+        {"10:00 + 50 s", false, 36000, 1, "5000", 1, 1, 39000, 1},
+        {"59:00 + 2 min wraps the hour", false, 212400, 1, "20000", 1, 1, 3600, 1},
+        {"10 s - 20 s keeps the sign", false, 600, 1, "2000", 2, 2, -600, 1},
+        {"two digits are frames", false, 36000, 1, "12", 0, 0, 24, 1},
+        {"plain entry in 25 frames", false, 0, 3, "1000", 0, 0, 500, 3},
+        {"exactly twelve hours", false, 2376000, 1, "1000000", 1, 0, 0, 1},
+        {"1:10 + 1 s cut to a minute", true, 4200, 1, "100", 1, 1, 660, 1},
+        {"drop frame taken as non-drop", true, 600, 2, "5000", 1, 1, 0, 1},
+    };
+    for (const auto &r : rows) {
+        TCDUR base{}, result{};
+        TcSetDurData(&base, r.base, r.type);
+        scrpad_data_clear(pad());
+        for (const char *c = r.digits; *c; ++c)
+            scrpad_set_char(pad(), 1, uint8_t(*c));
+        scrpad_set_sign(pad(), r.sign);
+        const int32_t status =
+            r.one_minute ? scrpad_calc_1m(&result, &base, pad()) : scrpad_calc_1h(&result, &base, pad());
+        EXPECT_EQ(status, r.want_status) << r.what;
+        EXPECT_EQ(result.tcfield, r.want_field) << r.what;
+        EXPECT_EQ(result.tctype, r.want_type) << r.what;
+    }
+}
+
+// An entry that is no time, or a base of no timecode type, fails; the bad
+// entry leaves the result marked as no value.
+TEST_F(KeyLayers, CalculatorStepsRefuseBadEntries)
+{
+    TCDUR base{}, result{};
+    TcSetDurData(&base, 600, 1);
+    scrpad_data_clear(pad());
+    for (char c : {'6', '0', '0', '0'}) // 60 seconds
+        scrpad_set_char(pad(), 1, uint8_t(c));
+    EXPECT_EQ(scrpad_calc_1h(&result, &base, pad()), -1);
+    EXPECT_EQ(result.tcfield, -1);
+    EXPECT_EQ(result.tctype, 5);
+    TcSetDurData(&result, 77, 1);
+    TcSetDurData(&base, 600, 9);
+    scrpad_data_clear(pad());
+    scrpad_set_char(pad(), 1, '5');
+    EXPECT_EQ(scrpad_calc_1m(&result, &base, pad()), -1);
+    EXPECT_EQ(scrpad_calc_1h(&result, &base, pad()), -1);
+    EXPECT_EQ(result.tcfield, 77);
+}
+
 TEST_F(KeyLayers, TextPad)
 {
     ASSERT_EQ(txtpad_set_condition(6, 1, "", ""), 0);
@@ -323,6 +384,54 @@ TEST_F(KeyLayers, RecorderKeyStepsThroughAssignedRecorders)
     EXPECT_EQ(Multi_Rec_Sel, 73);
     EXPECT_EQ(Mon_Sel, 73);
     EXPECT_EQ(SourceSelect[2], 1u << (73 - 64));
+}
+
+// "ALL R" selects every assigned recorder in place of the selection; "PLUS
+// ALL R" adds them while the PLUS group continues. With multi-record the
+// monitor goes to R1, else to the recorder.
+TEST_F(KeyLayers, AllRecorderKeysSelectTheAssignedRecorders)
+{
+    _ZEK_INIT_DATA *rec = zek_init_get_cur_init_data();
+    struct {
+        const char *what;
+        bool multi;
+        uint16_t key;
+        int cont;
+        bool keeps_p5;
+        int32_t monitor; // Mon_Sel as stored
+    } rows[] = {
+        {"ALL R, multi-record", true, 0x111E, 1, false, 73},
+        {"PLUS ALL R continuing", true, 0x119E, 1, true, 73},
+        {"PLUS ALL R anew", true, 0x119E, 0, false, 73},
+        {"ALL R, one recorder", false, 0x111E, 0, false, 73},
+        {"PLUS ALL R, one recorder", false, 0x119E, 1, true, 73},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.what);
+        for (int s = 0; s < 90; ++s)
+            zek_init_set_logical_id(rec, 78, s);
+        zek_init_set_logical_id(rec, 73, 0);
+        if (r.multi)
+            zek_init_set_logical_id(rec, 74, 1);
+        multi_rec_init_lgid();
+        ASSERT_EQ(multi_rec_get_lgid(), r.multi ? 73 : 0);
+        src_sel_add_lgid(5, 0);
+        EXPECT_EQ(keycode_src_sel(r.key, r.cont, 1), 0);
+        const uint32_t *m = src_sel_get_srcdata();
+        EXPECT_TRUE(m[0] & 1u);                        // the recorder
+        EXPECT_EQ((m[0] >> 5) & 1u, r.keeps_p5 ? 1u : 0u);
+        EXPECT_TRUE(m[2] & (1u << (73 - 64)));         // R1
+        EXPECT_EQ((m[2] >> (74 - 64)) & 1u, r.multi ? 1u : 0u); // R2 when assigned
+        EXPECT_EQ(m[2] & (1u << (75 - 64)), 0u);       // R3 and R4 have no slot
+        EXPECT_EQ(m[2] & (1u << (76 - 64)), 0u);
+        EXPECT_EQ(Mon_Sel, r.monitor);
+        EXPECT_EQ(mon_sel_get_mondata(), 0);
+    }
+    EXPECT_EQ(src_sel_all_rec(0), 0);
+    zek_init_set_logical_id(rec, 74, 1);
+    multi_rec_init_lgid();
+    EXPECT_EQ(src_sel_all_rec(1), 73);
+    EXPECT_TRUE(src_sel_get_srcdata()[2] & (1u << (74 - 64)));
 }
 
 } // namespace

@@ -258,4 +258,34 @@ TEST_F(Resume, OneByteFiles)
     EXPECT_TRUE(root.exists("/data/SYSTEM/FM_LIST"));
 }
 
+// Each one-byte file keeps values 0-3; a larger one is reported and the byte
+// already on disk stays.
+TEST_F(Resume, OneByteFilesRefuseLargeValues)
+{
+    root.mkdirs("/data/SYSTEM");
+    struct {
+        const char *file;
+        const char *func;
+        void (*write)(int);
+    } rows[] = {
+        {"/data/SYSTEM/sysordresume.dat", "zekSysOrderResumeWrite", zekSysOrderResumeWrite},
+        {"/data/SYSTEM/flistordresume.dat", "zekFListOrderResumeWrite", zekFListOrderResumeWrite},
+        {"/data/SYSTEM/mltspltresume.dat", "MltSpltPopupLineResumeWrite", MltSpltPopupLineResumeWrite},
+    };
+    for (const auto &r : rows) {
+        r.write(3);
+        EXPECT_EQ(root.read(r.file), std::string("\x03", 1)) << r.func;
+        r.write(0);
+        EXPECT_EQ(root.read(r.file), std::string("\x00", 1)) << r.func;
+        for (int bad : {4, 255, -1}) {
+            testing::internal::CaptureStderr();
+            r.write(bad);
+            const std::string err = testing::internal::GetCapturedStderr();
+            const std::string want = std::string("[") + r.func + "] argOrder = " + std::to_string(bad);
+            EXPECT_NE(err.find(want), std::string::npos) << r.func << " " << bad;
+            EXPECT_EQ(root.read(r.file), std::string("\x00", 1)) << r.func << " " << bad;
+        }
+    }
+}
+
 } // namespace
