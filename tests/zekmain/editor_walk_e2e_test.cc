@@ -350,4 +350,125 @@ TEST_F(EditorFileListWalk, FrameMemoryFileListOpensUpdatesSortsAndCloses)
     EXPECT_TRUE(zek.running()) << why();
 }
 
+// The recording consoles, reached from the edit screen as an operator
+// reaches them. MAN-R first refuses the edit: the recorder has no port.
+// SETUP, F10 and ASSIGN1 of the initial settings then give the first DCU
+// port the recorder (RECORDER) and the second P1 (DOWN, P1); RET keeps the
+// assignment and RET closes the initial settings. The panel reports both
+// devices stopped (ready): the simulator has no device on its DCU ports, so
+// the test sends the panel's status reports. A cut from P1 is composed from
+// typed timecodes. MAN-R now starts the manual record ("MAN REC:"), An
+// opens its channel step ("SELECT CHANNEL(S)" over the audio-insert keys)
+// and RET closes it again; REC ON/OFF asks the panel to record (the
+// simulator's manual-record play reports the recorder recording) and A1,
+// toggled off, changes the edit mode on the screen and reaches the panel at
+// once; ALL STOP ends the manual record. LIVE EDIT and F1 then start a fly
+// preview ("PREVIEW (FLY):", P1 the only source on the fly keys); F1
+// switches to P1, the simulator reports the switch position and the run's
+// first edit is stored in the list; ALL STOP asks the panel to stop and the
+// panel's result (stopped, sent by the test) ends the run. Last, LIVE EDIT
+// and F2 start a fly record ("RECORD (FLY):"), which ALL STOP and the
+// panel's result end the same way.
+class EditorRecordingWalk : public Walk {
+protected:
+    static constexpr uint16_t KeyManRec = 0x109B, KeyRecOnOff = 0x1063, KeyAn = 0x1097, KeyA1 = 0x1144;
+    static constexpr uint16_t KeyLiveEdit = 0x1110;
+    // Where the last change of a step is drawn: the logical id of the
+    // second DCU port, P1's status, the recorder's OUT point, the edit
+    // number and the dialog's title.
+    static constexpr SDL_Rect P1LogicalId{400, 86, 80, 17}, P1Status{280, 222, 60, 17},
+        RecorderOut{500, 188, 130, 17}, EditNumber{0, 0, 100, 18}, DialogTitle{0, 358, 300, 17};
+    // The panel's status report of a device (the recorder is id 73).
+    void device_stopped(uint8_t id)
+    {
+        constexpr uint8_t Stop = 8;
+        ASSERT_TRUE(procsim::send_to_editor(*sim, 0x2005, {0x80, 0x03, id, Stop})) << "the panel link is down";
+    }
+    // Waits for the editor's AID 0x2006 message of these bytes.
+    void wait_sent(const procsim::Bytes &data, const char *what)
+    {
+        ASSERT_TRUE(procsim::wait_editor(
+            *sim,
+            [&](const std::vector<procsim::EditorMsg> &m) {
+                for (const procsim::EditorMsg &e : m)
+                    if (e.aid == 0x2006 && e.data == data)
+                        return true;
+                return false;
+            },
+            4 * testsupport::kWaitMs))
+            << "the editor did not send " << what << "\n" << why();
+    }
+    // The panel's result of the run after the editor asked it to stop.
+    void run_stopped()
+    {
+        ASSERT_NO_FATAL_FAILURE(wait_sent({0x80, 0x03, 0}, "the stop of the run"));
+        ASSERT_TRUE(procsim::send_to_editor(*sim, 0x2006, {0x80, 0x02, 2, 0})) << "the panel link is down";
+    }
+    // The editor's AID 0x2006 messages of a sub-code, in order.
+    std::vector<procsim::Bytes> sent(uint16_t sub) const
+    {
+        std::vector<procsim::Bytes> out;
+        for (const procsim::EditorMsg &m : procsim::editor_messages(*sim))
+            if (m.aid == 0x2006 && m.data.size() >= 2 && m.data[0] == (sub >> 8) && m.data[1] == (sub & 0xFF))
+                out.push_back(m.data);
+        return out;
+    }
+};
+
+TEST_F(EditorRecordingWalk, AssignsTheDevicesThenRecordsByHandAndRunsFlyEdits)
+{
+    ASSERT_NO_FATAL_FAILURE(start_all());
+    procsim::set_man_rec_reports(*sim, true);
+    Picture edit = edit_screen();
+    ASSERT_NE(edit.get(), nullptr);
+    const std::vector<Step> steps = {
+        {"man_rec_without_recorder_port", {KeyManRec}},
+        {"assign_setup_menu", {KeySetup}},
+        {"assign_init_menu", {KeyF10}},
+        {"assign_page", {fkey(4)}},
+        {"assign_recorder", {KeyRecorder}},
+        {"assign_p1", {KeyDown, KeyP1}, nullptr, nullptr, {0, 0, 0, 0}, {}, {}, P1LogicalId},
+        {"assign_kept", {KeyRet}},
+        {"assign_closed", {KeyRet}},
+        {"devices_stopped", {}, nullptr, nullptr, {0, 0, 0, 0}, {}, [&] {
+             device_stopped(73);
+             device_stopped(1);
+         }, P1Status},
+        {"cut_composed", first_edit(), nullptr, nullptr, {0, 0, 0, 0}, {}, {}, RecorderOut},
+        {"man_rec", {KeyManRec}},
+        {"man_rec_channels", {KeyAn}},
+        {"man_rec_channels_closed", {KeyRet}, "man_rec"},
+        {"man_rec_a1_off", {KeyRecOnOff, KeyA1}, nullptr, nullptr, {0, 0, 0, 0}, {}, [&] {
+             // Record on, then the insert of VIDEO and A2 (bits 0 and 2).
+             wait_sent({0x80, 0x08, 4}, "record on");
+             wait_sent({0x88, 0x00, 0, 0, 0, 0, 0x05}, "the new channels");
+         }},
+        {"man_rec_stopped", {KeyAllStop}},
+        {"fly_live_edit", {KeyLiveEdit}},
+        {"fly_preview", {fkey(1)}},
+        {"fly_preview_switched_to_p1", {fkey(1)}, nullptr, nullptr, {0, 0, 0, 0}, {}, {}, EditNumber},
+        {"fly_preview_stopped", {KeyAllStop}, nullptr, nullptr, {0, 0, 0, 0}, {}, [&] { run_stopped(); },
+         DialogTitle},
+        {"fly_record_live_edit", {KeyLiveEdit}},
+        {"fly_record", {fkey(2)}},
+        {"fly_record_stopped", {KeyAllStop}, "fly_preview_stopped", nullptr, {0, 0, 0, 0}, {}, [&] { run_stopped(); },
+         DialogTitle},
+    };
+    walk(steps, std::move(edit));
+    // The manual record's data went between 0 and 1; then record on (the
+    // panel reported the recorder recording) and, at ALL STOP, the stop.
+    EXPECT_EQ(sent(0x8008), (std::vector<procsim::Bytes>{{0x80, 0x08, 0}, {0x80, 0x08, 1}, {0x80, 0x08, 4},
+                                                          {0x80, 0x08, 2}}))
+        << why();
+    // One switch of the fly preview, to P1 by CUT: not marked as the run's
+    // first (the recorder's duration carries its OUT point over to each
+    // new edit) and without a transition time.
+    const std::vector<procsim::Bytes> fly = sent(0x8801);
+    ASSERT_EQ(fly.size(), 1u) << why();
+    ASSERT_EQ(fly[0].size(), 11u) << why();
+    EXPECT_EQ(fly[0][2] & 0x05, 0) << why();
+    EXPECT_EQ(procsim::Bytes(fly[0].begin() + 7, fly[0].end()), (procsim::Bytes{0, 0, 0, 0})) << why();
+    EXPECT_TRUE(zek.running()) << why();
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <utime.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -103,6 +104,21 @@ long differing(SDL_Surface *a, SDL_Surface *b, int *fx, int *fy)
                     *fx = x, *fy = y;
                 ++n;
             }
+    SDL_UnlockSurface(b);
+    SDL_UnlockSurface(a);
+    return n;
+}
+
+long differing_in(SDL_Surface *a, SDL_Surface *b, const SDL_Rect &area)
+{
+    if (!a || !b || a->w != b->w || a->h != b->h)
+        return -1;
+    long n = 0;
+    SDL_LockSurface(a);
+    SDL_LockSurface(b);
+    for (int y = std::max(0, int(area.y)); y < std::min(a->h, area.y + area.h); ++y)
+        for (int x = std::max(0, int(area.x)); x < std::min(a->w, area.x + area.w); ++x)
+            n += pixel_of(a, x, y) != pixel_of(b, x, y);
     SDL_UnlockSurface(b);
     SDL_UnlockSurface(a);
     return n;
@@ -221,7 +237,12 @@ void Walk::walk(const std::vector<Step> &steps, Picture start)
         }
         // A busy machine may take a while to draw a whole setting screen;
         // the wait ends as soon as it is drawn.
-        Picture now = settled([&](SDL_Surface *p) { return differing(p, last.get()) > 0; }, 4 * testsupport::kWaitMs);
+        Picture now = settled(
+            [&](SDL_Surface *p) {
+                return differing(p, last.get()) > 0 &&
+                       (s.changed.w == 0 || differing_in(p, last.get(), s.changed) > 0);
+            },
+            4 * testsupport::kWaitMs);
         if (!now) {
             unchanged.push_back(s.name);
             now = settled([](SDL_Surface *) { return true; });

@@ -64,6 +64,9 @@ Picture indexed(SDL_Surface *s);
 // Pixels that differ between two pictures of one size (-1 when the sizes
 // differ); the first such pixel in *fx, *fy.
 long differing(SDL_Surface *a, SDL_Surface *b, int *fx = nullptr, int *fy = nullptr);
+// Pixels that differ between two pictures of one size within an area (-1
+// when the sizes differ).
+long differing_in(SDL_Surface *a, SDL_Surface *b, const SDL_Rect &area);
 // Pixels of a picture that are not the colour of its top-left corner.
 long drawn_pixels(SDL_Surface *s);
 
@@ -98,6 +101,10 @@ struct Step {
     // What the panel does after the keys, as a test scripts it: a report
     // sent or an answer taught (none: empty).
     std::function<void()> panel = {};
+    // An area that must differ from the screen before: the screen the step
+    // leads to is the one in which the last of several changes (a key and
+    // the panel's answer to it) is drawn (none: width 0).
+    SDL_Rect changed{0, 0, 0, 0};
 };
 
 // The demo's system and the editor on its own X server; a test derives its
