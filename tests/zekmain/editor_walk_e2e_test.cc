@@ -351,24 +351,27 @@ TEST_F(EditorFileListWalk, FrameMemoryFileListOpensUpdatesSortsAndCloses)
 }
 
 // The recording consoles, reached from the edit screen as an operator
-// reaches them. MAN-R first refuses the edit: the recorder has no port.
-// SETUP, F10 and ASSIGN1 of the initial settings then give the first DCU
-// port the recorder (RECORDER) and the second P1 (DOWN, P1); RET keeps the
-// assignment and RET closes the initial settings. The panel reports both
-// devices stopped (ready): the simulator has no device on its DCU ports, so
-// the test sends the panel's status reports. A cut from P1 is composed from
-// typed timecodes. MAN-R now starts the manual record ("MAN REC:"), An
-// opens its channel step ("SELECT CHANNEL(S)" over the audio-insert keys)
-// and RET closes it again; REC ON/OFF asks the panel to record (the
-// simulator's manual-record play reports the recorder recording) and A1,
-// toggled off, changes the edit mode on the screen and reaches the panel at
-// once; ALL STOP ends the manual record. LIVE EDIT and F1 then start a fly
-// preview ("PREVIEW (FLY):", P1 the only source on the fly keys); F1
-// switches to P1, the simulator reports the switch position and the run's
-// first edit is stored in the list; ALL STOP asks the panel to stop and the
-// panel's result (stopped, sent by the test) ends the run. Last, LIVE EDIT
-// and F2 start a fly record ("RECORD (FLY):"), which ALL STOP and the
-// panel's result end the same way.
+// reaches them. MAN-R first refuses the edit: the recorder has no port
+// ("ASSIGN LOGICAL ID, R"); LIVE EDIT and F1 (FLY (PVW)) refuse it too: it
+// has no points ("DEFINE EDIT POINT"). SETUP, F10 and ASSIGN1 of the
+// initial settings then give the first DCU port the recorder (RECORDER)
+// and the second P1 (DOWN, P1); RET keeps the assignment and RET closes
+// the initial settings. The panel reports both devices stopped (ready):
+// the simulator has no device on its DCU ports, so the test sends the
+// panel's status reports. A cut from P1 is composed from typed timecodes.
+// MAN-R now starts the manual record ("MAN REC:"), An opens its channel
+// step ("SELECT CHANNEL(S)" over the audio-insert keys) and RET closes it
+// again; REC ON/OFF asks the panel to record (the simulator's
+// manual-record play reports the recorder recording) and A1, toggled off,
+// changes the edit mode on the screen and reaches the panel at once; ALL
+// STOP ends the manual record. LIVE EDIT and F1 then start a fly preview
+// ("PREVIEW (FLY):", P1 the only source on the fly keys), where AUX SOURCE
+// opens the AUX sources and RET goes back to the fly keys; F1 switches to
+// P1, the simulator reports the switch position and the run's first edit
+// is stored in the list; ALL STOP asks the panel to stop and the panel's
+// result (stopped, sent by the test) ends the run. Last, LIVE EDIT and F2
+// start a fly record ("RECORD (FLY):"), which ALL STOP and the panel's
+// result end the same way.
 class EditorRecordingWalk : public Walk {
 protected:
     static constexpr uint16_t KeyManRec = 0x109B, KeyRecOnOff = 0x1063, KeyAn = 0x1097, KeyA1 = 0x1144;
@@ -423,6 +426,8 @@ TEST_F(EditorRecordingWalk, AssignsTheDevicesThenRecordsByHandAndRunsFlyEdits)
     ASSERT_NE(edit.get(), nullptr);
     const std::vector<Step> steps = {
         {"man_rec_without_recorder_port", {KeyManRec}},
+        {"fly_live_edit_without_edit_points", {KeyLiveEdit}},
+        {"fly_preview_without_edit_points", {fkey(1)}},
         {"assign_setup_menu", {KeySetup}},
         {"assign_init_menu", {KeyF10}},
         {"assign_page", {fkey(4)}},
@@ -446,6 +451,8 @@ TEST_F(EditorRecordingWalk, AssignsTheDevicesThenRecordsByHandAndRunsFlyEdits)
         {"man_rec_stopped", {KeyAllStop}},
         {"fly_live_edit", {KeyLiveEdit}},
         {"fly_preview", {fkey(1)}},
+        {"fly_preview_aux_sources", {0x1028}},
+        {"fly_preview_aux_sources_closed", {KeyRet}, "fly_preview"},
         {"fly_preview_switched_to_p1", {fkey(1)}, nullptr, nullptr, {0, 0, 0, 0}, {}, {}, EditNumber},
         {"fly_preview_stopped", {KeyAllStop}, nullptr, nullptr, {0, 0, 0, 0}, {}, [&] { run_stopped(); },
          DialogTitle},
