@@ -175,6 +175,57 @@ TEST_F(ManRec, Errors)
     EXPECT_EQ(ids[2], 1u << (73 - 64));
 }
 
+// Only kind 9, which leaves the console, asks for the error beep with its
+// error; the kinds that stay in it show their error quietly.
+TEST_F(ManRec, OnlyTheRecordInhibitBeeps)
+{
+    const _DISP_DLG_INFO &d = disp_get_cur_info()->dlg_info;
+    for (uint8_t kind : {0, 1, 2, 4}) {
+        disp_set_dlg_err(DISP_ERROR_MSG_UNKNOWN, 1);
+        report({3, kind, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        EXPECT_EQ(d.disp_err_beep, 0) << int(kind);
+        EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_MANREC) << int(kind);
+    }
+    report({3, 9, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(err(), DISP_ERROR_MSG_AX_REC_INHIBIT);
+    EXPECT_EQ(d.disp_err_beep, 1);
+    EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_DM);
+}
+
+// AUDIO takes every audio channel off and a second AUDIO puts them back;
+// the panel hears each change at once.
+TEST_F(ManRec, AudioTakesTheAudioChannelsOffAndBack)
+{
+    key(kAudio);
+    EXPECT_EQ(word(), 1u << DM_EDITMODE_VIDEO);
+    EXPECT_EQ(sent(), (std::vector<Bytes>{{0x88, 0x00, 0, 0, 0, 0, 0x01}}));
+    key(kAudio);
+    EXPECT_EQ(word(), 1u << DM_EDITMODE_VIDEO | 1u << DM_EDITMODE_AUDIO1);
+    EXPECT_EQ(sent(), (std::vector<Bytes>{{0x88, 0x00, 0, 0, 0, 0, 0x03}}));
+    EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_MANREC);
+}
+
+// The source-group keys open their groups over the manual record's
+// dialog (the frame memories with the row of an open dialog).
+TEST_F(ManRec, SourceGroupKeysOpenTheirGroups)
+{
+    struct {
+        uint16_t key;
+        int group;
+        UINT row;
+    } rows[] = {{0x1025, DLG_SRC_VQE, 1}, {0x1026, DLG_SRC_KF, 2}, {0x1027, DLG_SRC_FM, 4},
+                {0x1028, DLG_SRC_AUX, 6}, {0x1029, DLG_SRC_COL, 7}};
+    for (const auto &r : rows) {
+        keycode_set_dlg_src(DLG_SRC_INIT);
+        key(r.key);
+        EXPECT_EQ(keycode_get_dlg_src(), r.group) << r.key;
+        EXPECT_EQ(disp_get_func(), r.row) << r.key;
+        EXPECT_EQ(mode(), DLG_MODE_MAN_REC) << r.key;
+        EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_MANREC) << r.key;
+    }
+    keycode_set_dlg_src(DLG_SRC_INIT);
+}
+
 // Marks of the recorder (R1-R4 as R) are the console's during a manual
 // recording; those of the players are not, nor any outside it.
 TEST_F(ManRec, RecorderMarks)
