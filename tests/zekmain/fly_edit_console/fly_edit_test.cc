@@ -223,6 +223,23 @@ TEST_F(Fly, Keys)
     EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_FLYEDT);
 }
 
+// F1-F10 take the run's sources only while no group is open (SHIFT keys
+// and keys without a source give none); with a group open the group maps
+// the key, and the switch goes to its source.
+TEST_F(Fly, FunctionKeysThroughAnOpenGroup)
+{
+    constexpr uint32_t kAux3 = LOGID_AUX1 + 2;
+    f().trgt[0] |= 1u << kAux3;
+    key(0x10D3); // SHIFT+F1
+    key(0x1056); // F4: no source
+    EXPECT_TRUE(ctrl().empty());
+    EXPECT_EQ(f().src, LOGID_PGM_MAX);
+    key(kAuxKey);
+    key(kF3); // AUX3 in the AUX group
+    EXPECT_EQ(ctrl(), (std::vector<Bytes>{msg(1 | 2, kAux3)}));
+    EXPECT_EQ(f().src, kAux3);
+}
+
 // ---- results ------------------------------------------------------------------------
 
 // The end of a fly preview returns to the DM console; a run that stored
