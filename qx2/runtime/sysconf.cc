@@ -322,6 +322,10 @@ int isMP2SettingME(int bank)
         return GL_AllPageFreeMP ? 1 : 0;
     if (bank < 0 || bank > 3)
         return -1;
+    // The smaller model has no Multi Program 2 operation: a bank it reports
+    // as such has no Sub tree to open.
+    if (SYS_RefSwrType == 256)
+        return 0;
     return multiprogram2_me[bank] ? 1 : 0;
 }
 

@@ -288,6 +288,26 @@ TEST_F(Runtime, CreatePageRedirects)
     } rows[] = {
         {"old frame memory page in the new mode", [] { SYS_FmemV6 = 1; }, 0x21110000, 0x25110000},
         {"External HDD .99 on switcher type 1", [] { SYS_RefSwrType = 1; }, 0x21610099, 0x21600000},
+        {"Sub page of a bank in Multi Program 2",
+         [] {
+             SYS_RefSwrType = 1;
+             menu_kit::notify("Engineering Setup@Switcher@Config@M/E Config@M/E-1#Multi Program 2");
+         },
+         0x15510000, 0x15510000},
+        {"Sub page of a bank not in Multi Program 2",
+         [] {
+             SYS_RefSwrType = 1;
+             menu_kit::notify("Engineering Setup@Switcher@Config@M/E Config@M/E-1#Standard");
+         },
+         0x15510000, 0x11510000},
+        // The smaller model has no Multi Program 2 operation, whatever its
+        // banks report.
+        {"Sub page on the smaller model",
+         [] {
+             SYS_RefSwrType = 256;
+             menu_kit::notify("Engineering Setup@Switcher@Config@M/E Config@M/E-1#Multi Program 2");
+         },
+         0x15510000, 0x11510000},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -889,6 +909,12 @@ TEST_F(Runtime, DeviceQueriesWithoutSwitcher)
     EXPECT_EQ(GetSwrID_by_Name("nothing"), 0);
     EXPECT_EQ(GetSwrID_by_Name("SWR5"), 5);
     EXPECT_EQ(isMP2SettingME(4), -1);
+    notify("Engineering Setup@Switcher@Config@M/E Config@P/P#Multi Program 2");
+    EXPECT_EQ(isMP2SettingME(0), 1);
+    SYS_RefSwrType = 256;
+    EXPECT_EQ(isMP2SettingME(0), 0);
+    EXPECT_EQ(isMP2SettingME(4), -1);
+    SYS_RefSwrType = 0;
     EXPECT_EQ(isNowPageME(0x15000000), 2);
     EXPECT_EQ(isNowPageME(0x91000000), 0);
     for (int t : {2, 16, 32, 0}) {
