@@ -449,6 +449,19 @@ bool PageWalk::jump(uint32_t id, PageResult &r)
     return true;
 }
 
+void PageWalk::wait_sending_over()
+{
+    size_t at_rest = sent_size();
+    wait_until(
+        [&] {
+            size_t before = at_rest;
+            lines_read();
+            at_rest = sent_size();
+            return at_rest == before;
+        },
+        Long);
+}
+
 void PageWalk::touch_buttons(uint32_t id, PageResult &r)
 {
     const PageTable *row = nullptr;
@@ -478,15 +491,7 @@ void PageWalk::touch_buttons(uint32_t id, PageResult &r)
     // queue full for many passes: a touch's command would wait behind them
     // and go out after the shot that ends the touch. The touches start
     // once a look of two shots sees nothing more sent.
-    size_t at_rest = sent_size();
-    wait_until(
-        [&] {
-            size_t before = at_rest;
-            lines_read();
-            at_rest = sent_size();
-            return at_rest == before;
-        },
-        Long);
+    wait_sending_over();
     // What the simulator receives while nothing is touched (the daemon's
     // own reads) is not counted for a touch.
     std::set<procsim::Bytes> quiet;
@@ -957,75 +962,98 @@ std::map<std::string, std::string> told_values(const std::string &text, const st
     return out;
 }
 
+// Where in `text` the last "path#value" line for `path` between `from`
+// and `to` begins (`to` when there is none).
+size_t last_told_at(const std::string &text, size_t from, size_t to, const std::string &path)
+{
+    size_t found = to;
+    const std::string key = path + "#";
+    for (size_t at = text.find(key, from); at != std::string::npos && at < to; at = text.find(key, at + 1))
+        if (at == 0 || text[at - 1] == '\n')
+            found = at;
+    return found;
+}
+
 } // namespace
 
 void PageWalk::check_lamps(std::vector<PageResult> &pages, const std::vector<size_t> &from,
                            const std::vector<size_t> &to) const
 {
     const std::string s = sent(), a = answers();
-    for (size_t i = 0; i < pages.size(); i++) {
-        PageResult &p = pages[i];
-        const PageTable *row = nullptr;
-        for (const PageTable *t = PageTableRows; t->id != 0xFFFFFFFFu; t++)
-            if (t->id == p.id)
-                row = t;
-        if (!p.walked || p.shot.empty() || !row)
+    // A page's lamps are compared with the rows it had subscribed when
+    // its shot was taken, not those its touches subscribed.
+    for (size_t i = 0; i < pages.size(); i++)
+        compare_lamps(pages[i], from[i], pages[i].sent_lamps ? std::min(pages[i].sent_lamps, to[i]) : to[i], s, a);
+}
+
+void PageWalk::compare_lamps(PageResult &p, size_t from, size_t to, const std::string &s, const std::string &a) const
+{
+    p.lamps_checked = p.lamps_untold = p.lamps_changed = p.lamps_unseen = 0;
+    p.lamps_wrong.clear();
+    p.lamps_unsubscribed.clear();
+    p.lamps_wrong_told.clear();
+    const PageTable *row = nullptr;
+    for (const PageTable *t = PageTableRows; t->id != 0xFFFFFFFFu; t++)
+        if (t->id == p.id)
+            row = t;
+    if (!p.walked || p.shot.empty() || !row)
+        return;
+    const std::vector<Lamp> lamps = lamps_of(*row);
+    if (lamps.empty())
+        return;
+    // The rows the page subscribed and did not give up before its shot
+    // (a page that rewrites a button's row removes the old one, and
+    // adds it again when it keeps the row). qx2 sends a few dozen
+    // lines a pass: a long page's last ones go out after its shot.
+    std::map<std::string, bool> live;
+    const size_t shot_at = std::min(std::max(p.sent_shot, from), to);
+    for (size_t at = from, nl; at < to && (nl = s.find('\n', at)) != std::string::npos && nl < to;
+         at = nl + 1) {
+        std::string l = s.substr(at, nl - at);
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
+        if (l.rfind("add ", 0) == 0)
+            live[l.substr(4)] = true;
+        else if (l.rfind("remove ", 0) == 0 && at < shot_at)
+            live[l.substr(7)] = false;
+    }
+    std::set<std::string> paths;
+    for (const Lamp &l : lamps)
+        if (live.count(l.path) && live[l.path])
+            paths.insert(l.path);
+    // The shot shows what was told before the pass it ends began; a row
+    // told anew within that pass may show either value.
+    const auto before = told_values(a.substr(p.told_from, p.told_drawn - p.told_from), paths);
+    const auto during = told_values(a.substr(p.told_drawn, p.told_shot - p.told_drawn), paths);
+    menu_kit::Shot shot = menu_kit::load_shot(p.shot);
+    if (!shot)
+        return;
+    for (const Lamp &l : lamps) {
+        if (!paths.count(l.path)) {
+            p.lamps_unsubscribed.push_back("\"" + one_line(l.b->caption) + "\" (" + l.path + ")");
             continue;
-        const std::vector<Lamp> lamps = lamps_of(*row);
-        if (lamps.empty())
-            continue;
-        // The rows the page subscribed and did not give up before its shot
-        // (a page that rewrites a button's row removes the old one, and
-        // adds it again when it keeps the row). qx2 sends a few dozen
-        // lines a pass: a long page's last ones go out after its shot.
-        std::map<std::string, bool> live;
-        const size_t shot_at = std::min(std::max(p.sent_shot, from[i]), to[i]);
-        for (size_t at = from[i], nl; at < to[i] && (nl = s.find('\n', at)) != std::string::npos && nl < to[i];
-             at = nl + 1) {
-            std::string l = s.substr(at, nl - at);
-            if (!l.empty() && l.back() == '\r')
-                l.pop_back();
-            if (l.rfind("add ", 0) == 0)
-                live[l.substr(4)] = true;
-            else if (l.rfind("remove ", 0) == 0 && at < shot_at)
-                live[l.substr(7)] = false;
         }
-        std::set<std::string> paths;
-        for (const Lamp &l : lamps)
-            if (live.count(l.path) && live[l.path])
-                paths.insert(l.path);
-        // The shot shows what was told before the pass it ends began; a row
-        // told anew within that pass may show either value.
-        const auto before = told_values(a.substr(p.told_from, p.told_drawn - p.told_from), paths);
-        const auto during = told_values(a.substr(p.told_drawn, p.told_shot - p.told_drawn), paths);
-        menu_kit::Shot shot = menu_kit::load_shot(p.shot);
-        if (!shot)
+        auto told = before.find(l.path);
+        if (told == before.end()) {
+            p.lamps_untold++;
             continue;
-        for (const Lamp &l : lamps) {
-            if (!paths.count(l.path)) {
-                p.lamps_unsubscribed.push_back("\"" + one_line(l.b->caption) + "\" (" + l.path + ")");
-                continue;
-            }
-            auto told = before.find(l.path);
-            if (told == before.end()) {
-                p.lamps_untold++;
-                continue;
-            }
-            auto again = during.find(l.path);
-            if (again != during.end() && again->second != told->second) {
-                p.lamps_changed++;
-                continue;
-            }
-            const int shown = lamp_in_shot(shot.get(), l.b);
-            if (shown < 0) {
-                p.lamps_unseen++;
-                continue;
-            }
-            p.lamps_checked++;
-            if (shown != (told->second == l.lit_on))
-                p.lamps_wrong.push_back("\"" + one_line(l.b->caption) + "\" (" + l.path + "#" + l.lit_on +
-                                        "): the daemon told \"" + told->second + "\", the button shows " +
-                                        (shown ? "lit" : "unlit"));
+        }
+        auto again = during.find(l.path);
+        if (again != during.end() && again->second != told->second) {
+            p.lamps_changed++;
+            continue;
+        }
+        const int shown = lamp_in_shot(shot.get(), l.b);
+        if (shown < 0) {
+            p.lamps_unseen++;
+            continue;
+        }
+        p.lamps_checked++;
+        if (shown != (told->second == l.lit_on)) {
+            p.lamps_wrong.push_back("\"" + one_line(l.b->caption) + "\" (" + l.path + "#" + l.lit_on +
+                                    "): the daemon told \"" + told->second + "\", the button shows " +
+                                    (shown ? "lit" : "unlit"));
+            p.lamps_wrong_told.push_back(last_told_at(a, p.told_from, p.told_drawn, l.path));
         }
     }
 }
@@ -1158,6 +1186,76 @@ void PageWalk::start_menu()
     xdo_send("mousemove --window " + win + " 795 595");
 }
 
+bool PageWalk::take_page_shot(uint32_t id, PageResult &r)
+{
+    // Values that came with the page are drawn in its picture: the third
+    // shot after the page was built.
+    r.told_drawn = answers().size();
+    lines_read();
+    std::string name = save_shot(shot_prefix(id));
+    r.told_shot = answers().size();
+    r.sent_shot = sent_size();
+    if (name.empty())
+        return false;
+    // The lamps are compared with the walk's own copy, in its root: the
+    // shots folder is shared by every walk of the build, and another run
+    // of the same shard writes the same names.
+    root.mkdirs("/walk-shots");
+    r.shot = root.at("/walk-shots/" + hex8(id) + ".bmp");
+    for (const std::string &to : {r.shot, shots_dir() + "/" + hex8(id) + ".bmp"}) {
+        std::ifstream in(name, std::ios::binary);
+        std::ofstream out(to, std::ios::binary | std::ios::trunc);
+        out << in.rdbuf();
+    }
+    unlink(name.c_str());
+    return true;
+}
+
+void PageWalk::await_lamps(PageResult &r, size_t start)
+{
+    const PageTable *row = nullptr;
+    for (const PageTable *t = PageTableRows; t->id != 0xFFFFFFFFu; t++)
+        if (t->id == r.id)
+            row = t;
+    if (r.shot.empty() || !row || lamps_of(*row).empty())
+        return;
+    // qx2 sends a few dozen lines a pass: a long page's last subscriptions
+    // go out after its shot. The lamps are compared once it has sent them
+    // all (a look of two shots sees nothing more sent); a row told only
+    // while the page before was up is told to this page by the answer to
+    // its own subscription.
+    wait_sending_over();
+    r.sent_lamps = sent_size();
+    compare_lamps(r, start, r.sent_lamps, sent(), answers());
+    if (r.lamps_wrong.empty())
+        return;
+    // How many of the daemon's lines followed each first wrong lamp's
+    // value before the first shot's pass began.
+    const std::string a = answers();
+    std::string first;
+    for (size_t k = 0; k < r.lamps_wrong.size(); k++) {
+        const size_t at = r.lamps_wrong_told[k];
+        first += "\n  " + r.lamps_wrong[k] + "; " +
+                 std::to_string(std::count(a.begin() + static_cast<std::ptrdiff_t>(std::min(at, r.told_drawn)),
+                                           a.begin() + static_cast<std::ptrdiff_t>(r.told_drawn), '\n')) +
+                 " lines of the daemon came after the value and before the shot's pass";
+    }
+    wait_until(
+        [&] {
+            if (!take_page_shot(r.id, r))
+                return false;
+            r.lamp_shots++;
+            r.sent_lamps = std::max(r.sent_lamps, sent_size());
+            compare_lamps(r, start, r.sent_lamps, sent(), answers());
+            return r.lamps_wrong.empty();
+        },
+        Long);
+    std::printf("page %s: %s after %d more shots:%s\n", hex8(r.id).c_str(),
+                r.lamps_wrong.empty() ? "the lamps showed what was told" : "the lamps still differ", r.lamp_shots,
+                first.c_str());
+    std::fflush(stdout);
+}
+
 void PageWalk::walk(const char *shard, bool (*in_shard)(uint32_t id))
 {
     ASSERT_NO_FATAL_FAILURE(start_menu());
@@ -1173,21 +1271,9 @@ void PageWalk::walk(const char *shard, bool (*in_shard)(uint32_t id))
         size_t start = sent_size();
         r.told_from = answers().size();
         if (reach(row->id, r)) {
-            // Values that came with the page are drawn in its picture: the
-            // third shot after the page was built.
-            r.told_drawn = answers().size();
-            lines_read();
-            std::string name = save_shot(shot_prefix(row->id));
-            r.told_shot = answers().size();
-            r.sent_shot = sent_size();
-            if (!name.empty()) {
-                r.shot = dir + "/" + hex8(row->id) + ".bmp";
-                std::ifstream in(name, std::ios::binary);
-                std::ofstream out(r.shot, std::ios::binary | std::ios::trunc);
-                out << in.rdbuf();
-                unlink(name.c_str());
-            }
+            take_page_shot(row->id, r);
             r.walked = true;
+            await_lamps(r, start);
             menu_kit::Shot picture(r.shot.empty() ? nullptr : SDL_LoadBMP(r.shot.c_str()), SDL_FreeSurface);
             for (const std::string &fault : layout_faults(*row, picture.get()))
                 ADD_FAILURE() << "page " << hex8(row->id) << ": " << fault;

@@ -88,7 +88,7 @@ struct PageResult {
     uint32_t id = 0;
     bool walked = false;
     std::string problem; // why it was not walked
-    std::string shot;    // where its picture is kept
+    std::string shot;    // the walk's own copy of its picture (the shots folder has another)
     std::vector<std::string> subscriptions, silent;
     std::vector<Touch> touches;
     int skipped = 0; // buttons of the page not touched (denied or own actions)
@@ -106,6 +106,13 @@ struct PageResult {
     // undecided, drawn over).
     std::vector<std::string> lamps_unsubscribed;
     int lamps_untold = 0, lamps_changed = 0, lamps_unseen = 0;
+    // For each lamp of lamps_wrong: where the last value told for its row
+    // begins in the daemon's answers.
+    std::vector<size_t> lamps_wrong_told;
+    // Shots taken again before the lamps showed what was told, and where
+    // qx2's lines stood when they were compared (0 before).
+    int lamp_shots = 0;
+    size_t sent_lamps = 0;
 };
 
 class PageWalk : public real_stack::RealStack {
@@ -140,6 +147,9 @@ private:
     // initial page is drawn.
     void wait_startup_end();
     bool type_number(const std::string &typed);
+    // Waits until a look of two shots sees qx2 send nothing more (at most
+    // Long).
+    void wait_sending_over();
     void touch_buttons(uint32_t id, PageResult &r);
     void check_subscriptions(std::vector<PageResult> &pages, const std::vector<size_t> &from,
                              const std::vector<size_t> &to);
@@ -148,6 +158,22 @@ private:
     // when that value is its own.
     void check_lamps(std::vector<PageResult> &pages, const std::vector<size_t> &from,
                      const std::vector<size_t> &to) const;
+    // check_lamps for one page, whose lines qx2 sent from `from` to `to`
+    // in `sent_text`, against the daemon's `told` answers.
+    void compare_lamps(PageResult &p, size_t from, size_t to, const std::string &sent_text,
+                       const std::string &told) const;
+    // Saves the page's shot in the walk's root (and a copy in the shots
+    // folder), with where the daemon's answers and qx2's lines stood
+    // around it; false when none came.
+    bool take_page_shot(uint32_t id, PageResult &r);
+    // Compares the page's lamps once qx2 has sent all the page's
+    // subscriptions. qx2 reads and sends a bounded number of lines a pass:
+    // the answers to a page that subscribes many rows may still wait when
+    // the shot is taken, and a value told while the page before was up
+    // reaches this one only with the answer to its own subscription. While
+    // a lamp shows another selection than the one told, the page is shot
+    // again (the told values up to each new shot), for at most Long.
+    void await_lamps(PageResult &r, size_t start);
     std::string summary(const char *shard, const std::vector<PageResult> &pages) const;
     std::string shots_dir() const;
 
