@@ -140,6 +140,16 @@ constexpr const char *kEditModeTexts[10] = {"ASMBL", "ASSY1", "VA1A2", "VA1  ", 
 
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
+// A word of hexadecimal digits only.
+bool is_hex_word(const char *w, int n) {
+    if (n <= 0) return false;
+    for (int i = 0; i < n; i++) {
+        const char c = w[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) return false;
+    }
+    return true;
+}
+
 // Word and output buffers carry room past 256 so that a unit or a field placed
 // near the end never leaves them.
 constexpr int kWork = 256;
@@ -379,7 +389,10 @@ int lm_standardize(DATA_LINE_DESC *pDataLineDesc, STD_LINE_DESC *pStdLineDesc) {
             }
             si++;
         } else {
-            if (lm_check_field_type(word, wl) == sec.field_type) {
+            // A number section also takes a hexadecimal word: the wipe pattern
+            // is written "%.4x", so pattern 10 comes as "000a".
+            const bool hex = sec.field_type == LM_FIELD_NUMBER && is_hex_word(word, wl);
+            if (hex || lm_check_field_type(word, wl) == sec.field_type) {
                 place(out, col, word, width);
                 wi++;
             }

@@ -178,6 +178,8 @@ TEST(YSource, Transitions) {
         {"dissolve", "D", "", "01:00", "", 2, 0, 60, 0},
         {"wipe", "W", "0012", "00:15", "", 3, 0x12, 30, 0},
         {"wipe reverse", "W", "0012", "00:15", "REV", 3, 0x12, 30, 1},
+        {"wipe, pattern with hexadecimal letters", "W", "00ab", "00:15", "", 3, 0xab, 30, 0},
+        {"wipe, pattern of letters only", "W", "abcd", "00:15", "REV", 3, 0xabcd, 30, 1},
         {"non-additive mix", "D", "", "02:00", "NAM", 5, 0, 120, 0},
         {"super mix", "D", "", "02:00", "SMX", 4, 0, 120, 0},
     };
