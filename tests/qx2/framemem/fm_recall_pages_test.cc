@@ -3,6 +3,7 @@
 // cells, the Recall button), and the Field Invert tab's rule.
 #include "qx2/framemem/a_fm.h"
 #include "qx2/framemem/pc_fm.h"
+#include "qx2/objects/hfvf.h"
 #include "qx2/objects/objects.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/sysconf.h"
@@ -158,18 +159,42 @@ TEST_F(FmRecallPages, ShrinkingListMovesTheRowToTheLast)
 
 TEST_F(FmRecallPages, FieldInvertTabFollowsTheSwitcherType)
 {
+    // The tab shows on the eight switcher types, and only while the panel
+    // has no switcher of its own or its first one runs an active-line code
+    // above 3.
     struct Row {
         int type;
+        int own_line; // active-line code of the own switcher, 0 for none
         bool shown;
-    } rows[] = {{1, true}, {2, true}, {16, true}, {32, true}, {64, true}, {128, true}, {512, true}, {1024, true},
-                {256, false}, {4, false}, {0, false}};
-    int saved = SYS_MySwrMax;
-    SYS_MySwrMax = 0;
+    } rows[] = {{1, 0, true},     {2, 0, true},     {16, 0, true},    {32, 0, true},  {64, 0, true},
+                {128, 0, true},   {512, 0, true},   {1024, 0, true},  {256, 0, false}, {4, 0, false},
+                {0, 0, false},    {1, 4, true},     {1024, 6, true},  {1, 3, false},  {2, 1, false},
+                {256, 6, false}};
+    model();
+    const PageProcDef *pages[] = {&pc_fmem_recall_thumbnail, &pc_fmem_recall_list};
+    const int saved = SYS_MySwrMax;
+    DevRecord *saved_swr = DEV_MySwr[0];
+    DevRecord own{};
     for (const Row &r : rows) {
         SYS_RefSwrType = r.type;
-        EXPECT_EQ(pc_fmem_fieldinvert_available(), r.shown) << r.type;
+        own.active_line = r.own_line;
+        SYS_MySwrMax = r.own_line ? 1 : 0;
+        DEV_MySwr[0] = r.own_line ? &own : saved_swr;
+        EXPECT_EQ(pc_fmem_fieldinvert_available(), r.shown) << r.type << " line " << r.own_line;
+        for (const PageProcDef *page : pages) {
+            HF_Create(hf_fmem_recall, page == pages[0] ? 1 : 2);
+            ASSERT_EQ(HF_GetDisplay(7), 1);
+            EXPECT_EQ(page->create(1), 0);
+            EXPECT_EQ(HF_GetDisplay(7), r.shown ? 1 : 0) << r.type << " line " << r.own_line;
+            EXPECT_EQ(HF_GetDisplay(1), 1) << "the recall tabs stay";
+            EXPECT_EQ(HF_GetDisplay(2), 1) << "the recall tabs stay";
+            page->create(0);
+            HF_Create(nullptr, 0);
+        }
     }
     SYS_MySwrMax = saved;
+    DEV_MySwr[0] = saved_swr;
+    sent();
 }
 
 } // namespace
