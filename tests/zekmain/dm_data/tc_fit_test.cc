@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/zekmain/support/timing_kit.h"
 
@@ -69,6 +70,43 @@ TEST_F(TcFit, AtHalfSpeedTheInIsHalfTheDurationBeforeTheOut)
     fit(0);
     EXPECT_EQ(in_of(LOGID_P1), 15 * kSec);
     EXPECT_EQ(dur_of(LOGID_P1), 10 * kSec);
+}
+
+// The keyboard buzzer tells the outcome: the MARK beep after a fit, the
+// error beep when it is refused.
+TEST_F(TcFit, TheBuzzerTellsTheOutcome)
+{
+    zek_setup_set_mark_beep(zek_setup_get_cur_setup_data(), 1);
+    zek_setup_set_error_beep(zek_setup_get_cur_setup_data(), 1);
+    const auto beeps = [this] {
+        std::vector<int> out;
+        for (const auto &p : pips())
+            if (p.aid == 0x2003 && p.data.size() == 3 && p.data[0] == 0x80 && p.data[1] == 0x03)
+                out.push_back(p.data[2]);
+        return out;
+    };
+    effect(DM_EFF_CUT);
+    rec(10 * kSec);
+    out(LOGID_P1, 20 * kSec);
+    select({LOGID_P1});
+    keycode_dmmod_setin();
+    ASSERT_EQ(mode(), DLG_MODE_SETIN);
+    beeps();
+    keycode_dlgmod_SetIn(DMK_F1, 0);
+    EXPECT_EQ(beeps(), std::vector<int>{1});
+    EXPECT_EQ(mode(), DLG_MODE_INIT);
+
+    // An OUT fit without an IN is refused with the error beep.
+    dm_init_dmdata(dm());
+    effect(DM_EFF_CUT);
+    rec(10 * kSec);
+    out(LOGID_P1, 20 * kSec);
+    keycode_dmmod_setout();
+    ASSERT_EQ(mode(), DLG_MODE_SETOUT);
+    beeps();
+    keycode_dlgmod_SetOut(DMK_F1, 0);
+    EXPECT_EQ(beeps(), std::vector<int>{3});
+    EXPECT_EQ(mode(), DLG_MODE_SETOUT);
 }
 
 struct FitRow {
