@@ -634,8 +634,10 @@ void auto_rec_pause_rec_start()
 {
     DM_DATA *dm = dm_get_cur_dmdata();
     if (disp_dm_chck_unmnt_reel(dm) == 1) {
-        dm_recall_unmnt(dm);
+        // The edit waits for its reel as a found one does: the reel dialog
+        // comes back to this console, whatever an earlier dialog left there.
         set_step(DLG_STEP_AUTO_REC_UNMNT);
+        auto_rec_edit_found(dc_get_cur_dcdata(), dm, 0);
         return;
     }
     if (nonstop_rec() && step() == DLG_STEP_AUTO_REC_PAUSE && keycode_note_chk_pause(dm) != 1) {

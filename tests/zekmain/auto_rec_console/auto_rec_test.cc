@@ -14,6 +14,7 @@
 #include "zekmain/auto_rec_console/auto_rec_log.h"
 #include "zekmain/list_operation/lo.h"
 #include "zekmain/edit_console/dm_cons.h"
+#include "zekmain/edit_console/keycode_event_int.h"
 #include "zekmain/disp/disp_info.h"
 #include "zekmain/dm_data/dm_logid.h"
 
@@ -191,6 +192,34 @@ TEST_F(AutoRec, F1WhileRecordingMakesTheNextEditWait)
     keycode_auto_rec_mod(0x1053, DLG_MODE_AUTO_REC, 0);
     EXPECT_EQ(keycode_get_dlg_step(), DLG_STEP_AUTO_REC_EXEC);
     EXPECT_EQ(bursts(), 1);
+}
+
+// An edit paused for the operator whose reel is unmounted before "F1":
+// it waits for its reel, and the reel dialog returns to this console, not
+// to a preview an earlier dialog had left behind.
+TEST_F(AutoRec, ContinueOnAnUnmountedReelWaitsForTheReelInThisConsole)
+{
+    edits({1, 2});
+    start(1, 2);
+    pump();
+    ASSERT_EQ(bursts(), 1); // edit 1
+    keycode_auto_rec_mod(0x1053, DLG_MODE_AUTO_REC, 0); // F1 while edit 1 records
+    answer(result(0, 0));
+    pump();
+    ASSERT_EQ(keycode_get_dlg_step(), DLG_STEP_AUTO_REC_PAUSE);
+    ASSERT_EQ(dm_get_editnum(dm()), 2);
+    drct_set_reel_set_dlg(DLG_MODE_MS_PVW, DLG_STEP_IN);
+    dm_set_reel(dm(), LOGID_UNMNT1, reinterpret_cast<const uint8_t *>("XX01"));
+    keycode_auto_rec_mod(0x1053, DLG_MODE_AUTO_REC, 0); // F1: continue
+    EXPECT_EQ(keycode_get_dlg_step(), DLG_STEP_AUTO_REC_UNMNT);
+    EXPECT_EQ(bursts(), 0);
+    int mode = -1, step = -1;
+    drct_set_reel_get_dlg(&mode, &step);
+    EXPECT_EQ(mode, DLG_MODE_AUTO_REC);
+    EXPECT_EQ(step, 0);
+    EXPECT_EQ(keycode_get_dlg_src(), DLG_SRC_INIT);
+    EXPECT_EQ(disp_get_func(), UINT(DISP_FUNC_KEY_AUTO_REC_CONTINUE));
+    EXPECT_EQ(keycode_get_cons_mode(), CONS_MODE_AUTOREC);
 }
 
 TEST_F(AutoRec, AllStopWhileRecordingAsksThePanelToStop)
