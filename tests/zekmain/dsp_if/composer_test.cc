@@ -3,6 +3,7 @@
 // screen each maker and each console mode asks for.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "tests/zekmain/support/disp_kit.h"
@@ -286,6 +287,42 @@ TEST_F(ScreenMakers, SetupFunctionKeyRows)
     disp_set_func(8);
     disp_stup_funckey(0, 0, 0);
     EXPECT_EQ(disp_get_func(), 8u);
+}
+
+TEST_F(ScreenMakers, SetupCursorMarksTheCursorPartOfTheShownPage)
+{
+    struct Row {
+        int funcmod;
+        UINT *flags; // the part word of the page's renderer, or null
+    };
+    _DSP_IF_BASE_DATA &b = dsp()->base_data;
+    const Row rows[] = {
+        {0, nullptr},
+        {1, &b.keyboard.kbd_main_flg},
+        {2, &b.audio.audio_main_flg},
+        {3, &b.swer.sw_main_flg},
+        {4, &b.mixer.mx_main_flg},
+        {5, &b.super.super_main_flg},
+        {6, &b.vtr.vtr_main_flg},
+        {7, &b.vqe.vqe_main_flg},
+        {8, nullptr},
+        {9, nullptr},
+    };
+    const _DSP_IF_BASE_DATA zero{};
+    for (const Row &r : rows) {
+        keycode_stupmod_set_funcmod(r.funcmod); // opens the page, which marks it whole
+        dsp_if_init_data();
+        disp_setup_cursor();
+        const UINT base = dsp()->dsp_main_flg & (1u << DSP_IF_MAIN_BASE_AREA);
+        if (r.flags) {
+            EXPECT_EQ(*r.flags, 1u << 1) << r.funcmod; // part 1, the cursor, alone
+            EXPECT_NE(base, 0u) << r.funcmod;
+        } else {
+            EXPECT_EQ(std::memcmp(&b, &zero, sizeof b), 0) << r.funcmod;
+            EXPECT_EQ(base, 0u) << r.funcmod;
+        }
+    }
+    keycode_stupmod_reset();
 }
 
 TEST_F(ScreenMakers, FullScrollDmAndRedrawOfTheCurrentScreen)
