@@ -63,11 +63,17 @@ void redraw()
 void show_error(int err) { sw_evt_show_error(err); }
 void show_pad_error(int err) { sw_evt_show_pad_error(err); }
 
-// The main step with the error shown.
-void main_with_error(int err)
+// The main step with its row, remembered.
+void main_step()
 {
     mx_evt_set_dlg_step(DLG_STEP_MX_EVENT_SEL);
     mx_evt_disp_set_func(DISP_FUNC_KEY_MX_EVENT);
+}
+
+// The main step with the error shown.
+void main_with_error(int err)
+{
+    main_step();
     show_error(err);
 }
 
@@ -734,8 +740,10 @@ int mx_evt_markin(int *changed, const uint32_t *map, int *err)
     const LOGID r_id = dm_get_rec(cur_dm());
     const bool rec_marked = dm_idset_chk(map, r_id < LOGID_MAX ? r_id : LOGID_R);
     const int r = sw_evt_marktime(changed, map, err, &MxEvtMng.valid, &MxEvtMng.time);
+    // A mark of the recorder brings the dialog back on its main step,
+    // whichever step it was on; the entries stay.
     if (rec_marked) {
-        mx_evt_dlg_ret();
+        main_step();
         redraw();
     }
     return r;

@@ -1135,8 +1135,10 @@ int sw_evt_markin(int *changed, const uint32_t *map, int *err)
     const LOGID r_id = dm_get_rec(cur_dm());
     const bool rec_marked = dm_idset_chk(map, r_id < LOGID_MAX ? r_id : LOGID_R);
     const int r = sw_evt_marktime(changed, map, err, &SwEvtMng.valid, &SwEvtMng.time);
+    // A mark of the recorder brings the dialog back on its main step,
+    // whichever step it was on; the entries stay.
     if (rec_marked) {
-        sw_evt_dlg_ret();
+        main_step();
         redraw();
     }
     return r;

@@ -460,6 +460,37 @@ TEST_F(MixerEvent, MarkInSetsTheEventTimeNotTheRecorderIn)
     EXPECT_EQ(mx()->valid, 0);
 }
 
+// Whatever step the dialog is on, a mark of the recorder takes the time and
+// brings the dialog back on its main step with its row; the entries stay.
+TEST_F(MixerEvent, MarkOfTheRecorderReturnsToTheMainStep)
+{
+    const KeyPath rows[] = {
+        {"main step", {}, DLG_STEP_MX_EVENT_SEL},
+        {"channel choice", {DMK_F2, DMK_F1}, DLG_STEP_MX_EVENT_TRANS_SEL_CH},
+        {"register number", {DMK_F3}, DLG_STEP_MX_EVENT_REGNO},
+        {"time prompt over the channel choice", {DMK_F2, DMK_F1, DMK_SET_IN}, DLG_STEP_MX_EVENT_SETIN},
+    };
+    for (const KeyPath &r : rows) {
+        SCOPED_TRACE(r.what);
+        ASSERT_TRUE(follow(r)) << step();
+        const uint8_t type = mx()->type;
+        const uint16_t channels = mx()->trans.ch;
+        mark(0, {{73, 0x01000200}});
+        EXPECT_TRUE(mx()->valid & SW_EVT_VALID_POS);
+        EXPECT_EQ(TcGetPosField(&mx()->time.pos), kT0 + 2 * kSec);
+        EXPECT_EQ(mode(), DLG_MODE_MX_EVENT);
+        EXPECT_EQ(step(), DLG_STEP_MX_EVENT_SEL);
+        EXPECT_EQ(func_row(), static_cast<UINT>(DISP_FUNC_KEY_MX_EVENT));
+        EXPECT_EQ(mx()->type, type);
+        EXPECT_EQ(mx()->trans.ch, channels);
+        // The step remembered for the prompts is the main step too.
+        key(DMK_SET_IN);
+        ASSERT_EQ(step(), DLG_STEP_MX_EVENT_SETIN);
+        key(DMK_RET);
+        EXPECT_EQ(step(), DLG_STEP_MX_EVENT_SEL);
+    }
+}
+
 TEST_F(MixerEvent, ChannelBitsReversed)
 {
     EXPECT_EQ(mx_evt_cnv_trans_ch(0x01), 0x80);

@@ -610,10 +610,40 @@ TEST_F(SwerEventDialog, MarkOfTheRecorderIsTheEventTime)
     key(DMK_F1);
     mark(0, {{0, 0x01000200}});
     EXPECT_TRUE(sw()->valid & SW_EVT_VALID_POS);
-    EXPECT_EQ(step(), DLG_STEP_SW_EVENT_TRANS_SEL_MODE);
+    EXPECT_EQ(step(), DLG_STEP_SW_EVENT_SEL);
+    EXPECT_EQ(sw()->trans.rgn, LOGID_ME1) << "the entries stay";
     key(DMK_STORE);
     ASSERT_EQ(events()->cnt, 1);
     EXPECT_EQ(events()->swer[0].time, 2 * kSec);
+}
+
+// Whatever step the dialog is on, a mark of the recorder takes the time and
+// brings the dialog back on its main step with its row; a prompt's keys
+// then act as on the main step again.
+TEST_F(SwerEventDialog, MarkOfTheRecorderReturnsToTheMainStep)
+{
+    const KeyPath rows[] = {
+        {"main step", {}, DLG_STEP_SW_EVENT_SEL},
+        {"region choice", {DMK_F2}, DLG_STEP_SW_EVENT_TRANS_SEL_RGN},
+        {"transition mode", {DMK_F2, DMK_F4}, DLG_STEP_SW_EVENT_TRANS_SEL_MODE},
+        {"snapshot regions", {DMK_F3}, DLG_STEP_SW_EVENT_SS_SEL_RGN},
+        {"time prompt", {DMK_SET_IN}, DLG_STEP_SW_EVENT_SETIN},
+        {"time prompt over the transition mode", {DMK_F2, DMK_F1, DMK_SET_IN}, DLG_STEP_SW_EVENT_SETIN},
+    };
+    for (const KeyPath &r : rows) {
+        SCOPED_TRACE(r.what);
+        ASSERT_TRUE(follow(r)) << step();
+        mark(0, {{0, 0x01000200}});
+        EXPECT_TRUE(sw()->valid & SW_EVT_VALID_POS);
+        EXPECT_EQ(mode(), DLG_MODE_SW_EVENT);
+        EXPECT_EQ(step(), DLG_STEP_SW_EVENT_SEL);
+        EXPECT_EQ(func_row(), static_cast<UINT>(DISP_FUNC_KEY_SW_EVENT));
+        // The step remembered for the prompts is the main step too.
+        key(DMK_SET_IN);
+        ASSERT_EQ(step(), DLG_STEP_SW_EVENT_SETIN);
+        key(DMK_RET);
+        EXPECT_EQ(step(), DLG_STEP_SW_EVENT_SEL);
+    }
 }
 
 TEST_F(SwerEventDialog, ReopeningKeepsTheRateAndEndsOtherEventDialogs)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,6 +89,21 @@ protected:
     {
         pad_typed(text);
         key(code);
+    }
+    // Keys pressed from an event dialog's main step and the step they reach.
+    struct KeyPath {
+        const char *what;
+        std::initializer_list<uint16_t> keys;
+        int step;
+    };
+    // CLEAR (F4) forgets the entries and shows the main step, then the
+    // path's keys; true when they reach the path's step.
+    bool follow(const KeyPath &p)
+    {
+        key(DMK_F4);
+        for (uint16_t k : p.keys)
+            key(k);
+        return keycode_get_dlg_step() == p.step;
     }
     // The AID 0x2008 messages sent since the last call.
     std::vector<ax_kit::Bytes> sent_2008()
