@@ -52,14 +52,36 @@ TEST_F(LoModify, EditModeOfOneEditMarksNoBackup)
 TEST_F(LoModify, TimecodeOffsetOfTwelveHoursIsCarriedOut)
 {
     edits({1, 2});
+    const int32_t half = tcinfo[TC_TYPE_30ND].tc12h, day = tcinfo[TC_TYPE_30ND].tc24h;
     const TCPOS old_tc{0, TC_TYPE_30ND, {}};
-    const TCPOS new_tc{tcinfo[TC_TYPE_30ND].tc12h, TC_TYPE_30ND, {}};
-    EXPECT_EQ(lo_ModTimeCode(1, 2, "RL01", &old_tc, &new_tc), 1);
-    EXPECT_EQ(g_loIntBackupTrigger, 1);
+    const TCPOS new_tc{half, TC_TYPE_30ND, {}};
+    const TCPOS back_tc{half, TC_TYPE_30ND, {}};
     const TCPOS one{kSec, TC_TYPE_30ND, {}};
-    const int32_t before = lm_kit::basis(edl(), lm_kit::cell_of(edl(), 1)).inpoint;
-    EXPECT_EQ(lo_ModTimeCode(1, 2, "RL00", &old_tc, &one), 1);
-    EXPECT_EQ(lm_kit::basis(edl(), lm_kit::cell_of(edl(), 1)).inpoint, before + kSec);
+    struct Row {
+        const char *what;
+        const TCPOS *from, *to;
+        int32_t shift; // of the recorder points, on the 24-hour wheel
+    } rows[] = {
+        {"twelve hours later", &old_tc, &new_tc, half},
+        {"twelve hours earlier", &back_tc, &old_tc, half},
+        {"one second", &old_tc, &one, kSec},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.what);
+        g_loIntBackupTrigger = 0;
+        const int32_t before = lm_kit::basis(edl(), lm_kit::cell_of(edl(), 1)).inpoint;
+        const int32_t before2 = lm_kit::basis(edl(), lm_kit::cell_of(edl(), 2)).outpoint;
+        ASSERT_EQ(lo_ModTimeCode(1, 2, "RL00", r.from, r.to), 1);
+        EXPECT_EQ(g_loIntBackupTrigger, 1);
+        const int32_t after = lm_kit::basis(edl(), lm_kit::cell_of(edl(), 1)).inpoint;
+        const int32_t after2 = lm_kit::basis(edl(), lm_kit::cell_of(edl(), 2)).outpoint;
+        EXPECT_EQ(((after - before) % day + day) % day, r.shift);
+        EXPECT_EQ(((after2 - before2) % day + day) % day, r.shift);
+    }
+    // Another reel's edits keep their times.
+    const int32_t kept = lm_kit::basis(edl(), lm_kit::cell_of(edl(), 1)).inpoint;
+    EXPECT_EQ(lo_ModTimeCode(1, 2, "RL01", &old_tc, &new_tc), 1);
+    EXPECT_EQ(lm_kit::basis(edl(), lm_kit::cell_of(edl(), 1)).inpoint, kept);
 }
 
 TEST_F(LoModify, ReelNameAndSort)
