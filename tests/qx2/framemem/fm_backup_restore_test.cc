@@ -237,7 +237,7 @@ TEST_F(FmBackupRestorePage, TwoSwitchersRestoreOnlyStillsBothHold)
                                           "MYHOST:" + kDir2 + "Mabc.FMEM_009.SFM,SWR000D002:FMEM_005.SFM"}));
 }
 
-TEST_F(FmBackupRestorePage, AnEmptyBackupStillRunsAnEmptyPutList)
+TEST_F(FmBackupRestorePage, AnEmptyBackupEndsTheRestoreWithNothingToPutAndNoFailure)
 {
     root.write(kDir + "restore.DEV_0000.SFC", ctrl_file({}));
     Lines lines = restore_yes();
