@@ -3,6 +3,7 @@
 // and crosspoint entries and their range checks.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "zekmain/edit_console/keycode_lm.h"
 #include "zekmain/key_common/keycode.h"
 #include "zekmain/key_common/scrpad.h"
+#include "zekmain/key_common/src_mon_sel.h"
 #include "zekmain/system/zek_sys.h"
 
 namespace {
@@ -147,6 +149,63 @@ TEST_F(LmModify, RecorderTimeShiftsTheRange)
     EXPECT_EQ(mode(), DLG_MODE_INIT);
     EXPECT_EQ(dump(), (Lines{"0001 R 01:00:00:00 01:00:10:00 from 1", "0002 R 01:00:25:00 01:00:35:00 from 1",
                              "0003 R 01:00:45:00 01:00:55:00 from 1"}));
+}
+
+// P-TIME presets the old time from the DM's source of the chosen reel: its
+// IN point, 0 when that IN is only pending or the reel is on no source, and
+// no preset for the recorder's reel, whose blank old time keeps the step.
+TEST_F(LmModify, PlayerTimePresetFollowsTheSourceOfTheReel)
+{
+    fixture_list({1, 2});
+    master_reel();
+    uint8_t rl01[8] = "RL01";
+    dm_set_reel(dm(), LOGID_P1, rl01);
+    in(LOGID_P1, kT0 + 5 * kSec);
+    const EDIT_NUM_DATA *e = edl_get_edit_num_data();
+    const auto reel = [e] {
+        const char *r = reinterpret_cast<const char *>(e->old_reel);
+        return std::string(r, ::strnlen(r, 7));
+    };
+
+    // Monitoring the recorder gives no reel, and no reel no source: 0.
+    Mon_Sel = LOGID_R;
+    open_menu();
+    key(DMK_F4);
+    ASSERT_EQ(step(), DLG_STEP_LM_MOD_PTIME_SEL_REEL);
+    EXPECT_EQ(func_row(), 151);
+    EXPECT_EQ(reel(), "");
+    EXPECT_EQ(e->old_time.tcfield, 0);
+    EXPECT_EQ(e->new_time.tcfield, -1);
+    key(DMK_RET);
+
+    // Monitoring P1: its reel and its IN.
+    Mon_Sel = LOGID_P1;
+    open_menu();
+    key(DMK_F4);
+    ASSERT_EQ(step(), DLG_STEP_LM_MOD_PTIME_SEL_REEL);
+    EXPECT_EQ(reel(), "RL01");
+    EXPECT_EQ(e->old_time.tcfield, kT0 + 5 * kSec);
+    EXPECT_EQ(e->new_time.tcfield, -1);
+
+    // A source key derives the preset again: a pending IN gives 0.
+    dm_set_inpoint_stat(dm(), LOGID_P1, DM_TCSTAT_INVISIBLE);
+    key(kP1);
+    EXPECT_EQ(reel(), "RL01");
+    EXPECT_EQ(e->old_time.tcfield, 0);
+
+    // The recorder's reel: no preset, so a blank old time stays at its step.
+    key(DMK_RECORDER);
+    EXPECT_EQ(reel(), "RL00");
+    EXPECT_EQ(e->old_time.tcfield, -1);
+    key(DMK_ENTER);
+    ASSERT_EQ(step(), DLG_STEP_LM_MOD_PTIME_OLD);
+    EXPECT_EQ(func_row(), 0);
+    key(DMK_ENTER);
+    EXPECT_EQ(step(), DLG_STEP_LM_MOD_PTIME_OLD);
+    type("1000000");
+    key(DMK_ENTER);
+    EXPECT_EQ(step(), DLG_STEP_LM_MOD_PTIME_NEW);
+    EXPECT_EQ(e->old_time.tcfield, kT0);
 }
 
 TEST_F(LmModify, RecordMarksOnAStore)
