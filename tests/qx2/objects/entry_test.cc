@@ -43,7 +43,21 @@ protected:
     }
 };
 
-class ValueEntry : public EntryTest {};
+class ValueEntry : public EntryTest {
+protected:
+    // White pixels in a key's rectangle as drawn on the screen: its caption.
+    int caption_pixels(int code)
+    {
+        WindowKeyRow *r = key(code);
+        if (!r)
+            return -1;
+        int n = 0;
+        for (int y = WinY + r->y; y <= WinY + r->y2; y++)
+            for (int x = WinX + r->x; x <= WinX + r->x2; x++)
+                n += px(x, y) == 0xFFFFFFu ? 1 : 0;
+        return n;
+    }
+};
 class HexEntry : public EntryTest {};
 class BankSelect : public EntryTest {};
 
@@ -82,19 +96,33 @@ TEST_F(ValueEntry, SignAndClear)
     press(0x20);
     ASSERT_EQ(Values.size(), 1u);
     EXPECT_DOUBLE_EQ(Values[0], -5);
-    // A refusal clears the sign as well; Clear blanks the field.
+    // A refusal clears the sign as well: the next entry counts as positive.
     CreateWindow(2, "Pattern", "-10", "10", 0, WinValueFn{on_value});
     type_digits("20");
     press(0x50);
     press(0x20);
     EXPECT_EQ(GetWindow(), 2);
     type_digits("3");
-    press(0x40);
-    EXPECT_EQ(field(), std::string(11, ' '));
-    // A blank field closes without a value.
     press(0x20);
     EXPECT_EQ(GetWindow(), 0);
-    EXPECT_EQ(Values.size(), 1u);
+    ASSERT_EQ(Values.size(), 2u);
+    EXPECT_DOUBLE_EQ(Values[1], 3);
+    // Clear blanks the field and turns the sign off.
+    CreateWindow(2, "Pattern", "-10", "10", 0, WinValueFn{on_value});
+    type_digits("3");
+    press(0x50);
+    press(0x40);
+    EXPECT_EQ(field(), std::string(11, ' '));
+    type_digits("4");
+    press(0x20);
+    ASSERT_EQ(Values.size(), 3u);
+    EXPECT_DOUBLE_EQ(Values[2], 4);
+    // A blank field closes without a value.
+    CreateWindow(2, "Pattern", "-10", "10", 0, WinValueFn{on_value});
+    press(0x40);
+    press(0x20);
+    EXPECT_EQ(GetWindow(), 0);
+    EXPECT_EQ(Values.size(), 3u);
 }
 
 TEST_F(ValueEntry, TimeCodeDigits)
@@ -111,11 +139,22 @@ TEST_F(ValueEntry, TimeCodeDigits)
     press(0x20);
     ASSERT_EQ(Texts.size(), 1u);
     EXPECT_EQ(Texts[0], "01:02:03:04");
-    // The "." key types two zeros and its caption shows "00".
+    // The "." key types two zeros and its caption shows "00": the glyphs
+    // of the "0" key twice over, where the number entry shows its dot.
     CreateWindow(2, "Stop TC", "0", "9999999", 1, WinValueFn{on_text});
     EXPECT_EQ(key(0x60)->lit, 1); // TC lit in time-code mode
+    tick();
+    const int tc_caption = caption_pixels(0x1A), zero_caption = caption_pixels(0x10);
+    EXPECT_GT(zero_caption, 0);
+    EXPECT_EQ(tc_caption, 2 * zero_caption);
     type_digits("1.");
     EXPECT_EQ(field(), "       1:00");
+    Window_Reset();
+    CreateWindow(2, "Delay", "0", "100", 0, WinValueFn{on_value});
+    tick();
+    const int dot_caption = caption_pixels(0x1A);
+    EXPECT_GT(dot_caption, 0);
+    EXPECT_NE(dot_caption, tc_caption);
 }
 
 TEST_F(ValueEntry, TcKeyTogglesMode)
