@@ -204,13 +204,27 @@ TEST_F(MasterTimelinePages, StoreOnALockedRegisterSendsNothing)
     seed(master_value(1, "LOCKED", "", "L", {{SLOT_ME1, 5}}));
     open_page(PageRow_EffectMasterTLStoreEdit);
     cell(0, 0);
-    press("LOCAL@Effect@Master Timeline@Store/Recall@Edit@Assign"); // warns and goes on
+    // Assign warns and goes on.
+    press("LOCAL@Effect@Master Timeline@Store/Recall@Edit@Assign");
     EXPECT_EQ(MasterEdit.effect[SLOT_ME1], -5);
+    const PaneNode *warning = Pane_Find(Pane_GetActiveID());
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->kind, PANE_MESSAGE);
+    EXPECT_STREQ(warning->title, "Warning");
+    EXPECT_STREQ(warning->text, "This operation will be cancelled, because the\nregister is locked.\n\nPlease "
+                                "change the register status to be\nunlocked first.");
     Pane_Reset();
+    // Store refuses with the error pane.
     sent();
     press("LOCAL@Effect@Master Timeline@Store/Recall@Edit@Store@Store");
     EXPECT_TRUE(puts().empty());
     EXPECT_EQ(disabled(53), 1);
+    const PaneNode *error = Pane_Find(Pane_GetActiveID());
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->kind, PANE_MESSAGE);
+    EXPECT_STREQ(error->title, "Error");
+    EXPECT_STREQ(error->text, "This operation is cancelled, because the\nregister is locked.\n\nPlease change the "
+                              "register status to be\nunlocked first.");
 }
 
 TEST_F(MasterTimelinePages, UndoStoresTheFormerStateAndASecondUndoTheStoredOne)
