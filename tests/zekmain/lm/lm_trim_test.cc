@@ -72,7 +72,9 @@ TEST(Trim, HeadWithSpeeds) {
 }
 
 TEST(Trim, KeyCutsByKeyType) {
-    // Key edit 10 s, B (the key) from 2 s for 5 s, rate 1 s.
+    // Key edit 10 s, B (the key) from 2 s for 5 s, rate 1 s (none for the
+    // cut-in and cut-out keys). B's out point lies before the edit's.
+    constexpr uint8_t kA = 1, kB = 2;  // the rolls whose recorder point moves to the cut
     struct Case {
         uint8_t keyType;
         bool head;
@@ -80,15 +82,39 @@ TEST(Trim, KeyCutsByKeyType) {
         int result;
         uint8_t effect, keyAfter;
         bool bKept;
+        uint8_t trimmed;
     } cases[] = {
-        {DM_KEY_CUT_IN, true, 4 * kSec, 0, DM_EFF_KEY, 6, true},     // cut inside the key: it becomes a cut out
-        {DM_KEY_CUT_IN, true, 8 * kSec, 0, DM_EFF_CUT, 0, false},    // after the key: dropped
-        {DM_KEY_CUT_IN, false, kSec, 0, DM_EFF_CUT, 0, false},       // before the key: dropped
-        {DM_KEY_MIX_IN, true, 2 * kSec + 30, -18, DM_EFF_KEY, 1, true},
-        {DM_KEY_MIX_IN, false, 7 * kSec + 30, -18, DM_EFF_KEY, 1, true},
-        {DM_KEY_FADE_OUT, true, 8 * kSec, -18, DM_EFF_KEY, 11, true},
-        {DM_KEY_CUT_OUT, true, 3 * kSec, 0, DM_EFF_KEY, 6, true},
-        {DM_KEY_MIX_OUT, false, 4 * kSec, 0, DM_EFF_KEY, 6, true},
+        {DM_KEY_CUT_IN, true, 4 * kSec, 0, DM_EFF_KEY, 6, true, kA | kB},    // cut inside the key: it becomes a cut out
+        {DM_KEY_CUT_IN, true, 8 * kSec, 0, DM_EFF_CUT, 0, false, kA},        // after the key: dropped
+        {DM_KEY_CUT_IN, true, kSec, 0, DM_EFF_KEY, 0, true, kA},             // before the key
+        {DM_KEY_CUT_IN, false, kSec, 0, DM_EFF_CUT, 0, false, kA},           // before the key: dropped
+        {DM_KEY_CUT_IN, false, 5 * kSec, 0, DM_EFF_KEY, 0, true, kA | kB},
+        {DM_KEY_CUT_IN, false, 8 * kSec, 0, DM_EFF_KEY, 0, true, kA},        // after the key
+        {DM_KEY_MIX_IN, true, kSec, 0, DM_EFF_KEY, 1, true, kA},
+        {DM_KEY_MIX_IN, true, 2 * kSec + 30, -18, DM_EFF_KEY, 1, true, 0},  // inside the key's mix in
+        {DM_KEY_MIX_IN, true, 4 * kSec, 0, DM_EFF_KEY, 7, true, kA | kB},    // the key mixes out only
+        {DM_KEY_MIX_IN, true, 7 * kSec + 30, -18, DM_EFF_KEY, 1, true, 0},  // just after the key's end
+        {DM_KEY_MIX_IN, true, 9 * kSec, 0, DM_EFF_CUT, 0, false, kA},
+        {DM_KEY_MIX_IN, false, kSec, 0, DM_EFF_CUT, 0, false, kA},
+        {DM_KEY_MIX_IN, false, 2 * kSec + 30, -18, DM_EFF_KEY, 1, true, 0},
+        {DM_KEY_MIX_IN, false, 5 * kSec, 0, DM_EFF_KEY, 1, true, kA | kB},
+        {DM_KEY_MIX_IN, false, 7 * kSec + 30, -18, DM_EFF_KEY, 1, true, 0},
+        {DM_KEY_MIX_IN, false, 9 * kSec, 0, DM_EFF_KEY, 1, true, kA},
+        {DM_KEY_FADE_IN, true, 2 * kSec + 30, -18, DM_EFF_KEY, 5, true, 0},
+        {DM_KEY_FADE_IN, true, 4 * kSec, 0, DM_EFF_KEY, 0, true, kA | kB},
+        {DM_KEY_FADE_IN, false, 4 * kSec, 0, DM_EFF_KEY, 5, true, kA | kB},
+        {DM_KEY_CUT_OUT, true, 3 * kSec, 0, DM_EFF_KEY, 6, true, kA | kB},
+        {DM_KEY_CUT_OUT, true, 8 * kSec, 0, DM_EFF_CUT, 0, false, kA},
+        {DM_KEY_CUT_OUT, false, 8 * kSec, 0, DM_EFF_KEY, 6, true, kA},
+        {DM_KEY_MIX_OUT, false, 4 * kSec, 0, DM_EFF_KEY, 6, true, kA | kB},
+        {DM_KEY_MIX_OUT, true, 4 * kSec, 0, DM_EFF_KEY, 7, true, kA | kB},
+        {DM_KEY_MIX_OUT, true, 7 * kSec + 30, -18, DM_EFF_KEY, 7, true, 0},  // inside the key's mix out
+        {DM_KEY_MIX_OUT, true, 9 * kSec, 0, DM_EFF_CUT, 0, false, kA},
+        {DM_KEY_MIX_OUT, false, 9 * kSec, 0, DM_EFF_KEY, 7, true, kA},
+        {DM_KEY_FADE_OUT, true, 8 * kSec, -18, DM_EFF_KEY, 11, true, 0},
+        {DM_KEY_FADE_OUT, true, 4 * kSec, 0, DM_EFF_KEY, 11, true, kA | kB},
+        {DM_KEY_FADE_OUT, false, 4 * kSec, 0, DM_EFF_KEY, 11, true, kA | kB},
+        {12, true, 4 * kSec, 0, DM_EFF_KEY, 12, true, 0},                     // no key type: no roll trimmed
     };
     for (const Case &c : cases) {
         auto dc = mix_dc(1, 10 * kSec, kSec);
@@ -100,6 +126,10 @@ TEST(Trim, KeyCutsByKeyType) {
         ASSERT_EQ(store(L.l, dc.get()), 0);
         const uint32_t m = L.h()->listHead;
         const auto before = list_state(L.l);
+        const lm_aroll a0 = block<lm_aroll>(L.l, m, LM_BLK_AROLL);
+        const lm_broll b0 = block<lm_broll>(L.l, m, LM_BLK_BROLL);
+        ASSERT_EQ(+b0.recorderTimeInpoint, kT0 + 2 * kSec);
+        ASSERT_EQ(+b0.recorderTimeOutpoint, kT0 + 7 * kSec);
         TCPOS t = at(kT0 + c.cut);
         const int r = c.head ? lm_cutEditHead(L.l, m, &t) : lm_cutEditTail(L.l, m, &t);
         SCOPED_TRACE(testing::Message() << "key " << int(c.keyType) << (c.head ? " head " : " tail ") << c.cut);
@@ -111,7 +141,17 @@ TEST(Trim, KeyCutsByKeyType) {
         const lm_basis b = basis(L.l, m);
         EXPECT_EQ(+b.effectType, c.effect);
         EXPECT_EQ(+b.key_type, c.keyAfter);
+        EXPECT_EQ(c.head ? +b.inpoint : +b.outpoint, kT0 + c.cut);
         EXPECT_EQ(lm_GetBlockInEdit(L.l, &L.l[m], LM_BLK_BROLL) != nullptr, c.bKept);
+        const lm_aroll a = block<lm_aroll>(L.l, m, LM_BLK_AROLL);
+        const int32_t aWant = (c.trimmed & kA) ? kT0 + c.cut : (c.head ? a0.recorderTimeInpoint : a0.recorderTimeOutpoint);
+        EXPECT_EQ(c.head ? +a.recorderTimeInpoint : +a.recorderTimeOutpoint, aWant);
+        if (c.bKept) {
+            const lm_broll bb = block<lm_broll>(L.l, m, LM_BLK_BROLL);
+            const int32_t bWant =
+                (c.trimmed & kB) ? kT0 + c.cut : (c.head ? b0.recorderTimeInpoint : b0.recorderTimeOutpoint);
+            EXPECT_EQ(c.head ? +bb.recorderTimeInpoint : +bb.recorderTimeOutpoint, bWant);
+        }
     }
 }
 
