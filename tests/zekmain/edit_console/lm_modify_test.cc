@@ -151,6 +151,57 @@ TEST_F(LmModify, RecorderTimeShiftsTheRange)
                              "0003 R 01:00:45:00 01:00:55:00 from 1"}));
 }
 
+// EDIT MODE starts from the DM's edit mode on the audio-insert keys; ENTER
+// and STORE go on only with the sets they need, and the execution ends the
+// dialog with the completion beep.
+TEST_F(LmModify, EditModeStepsNeedTheirSets)
+{
+    fixture_list({1, 2});
+    const uint32_t v = 1u << DM_EDITMODE_VIDEO, a1 = 1u << DM_EDITMODE_AUDIO1;
+    dm_get_editmode(dm())[0] = v | a1;
+    EDIT_NUM_DATA *e = edl_get_edit_num_data();
+    open_menu();
+    keycode_dlgmod_Insert_Func_Stup_Page(); // a later page: opening goes back to the first
+    key(DMK_F2);
+    ASSERT_EQ(step(), DLG_STEP_LM_MOD_EDMD_OLD);
+    EXPECT_EQ(func_row(), 216);
+    EXPECT_EQ(keycode_get_dlgmod_Insert_Func_Stup_Page(), 0);
+    EXPECT_EQ(e->old_editmode, v | a1);
+    EXPECT_EQ(e->new_editmode, v | a1);
+    EXPECT_EQ(e->start, 1);
+    EXPECT_EQ(e->end, 2);
+
+    // An empty old set: neither ENTER nor STORE go on.
+    e->old_editmode = 0;
+    keycode_dlgmod_lm_modify(DMK_ENTER);
+    EXPECT_EQ(step(), DLG_STEP_LM_MOD_EDMD_OLD);
+    pips();
+    keycode_dlgmod_lm_modify(DMK_STORE);
+    EXPECT_EQ(mode(), DLG_MODE_LM_MODIFY);
+    EXPECT_EQ(step(), DLG_STEP_LM_MOD_EDMD_OLD);
+    e->old_editmode = a1;
+    keycode_dlgmod_lm_modify(DMK_ENTER);
+    ASSERT_EQ(step(), DLG_STEP_LM_MOD_EDMD_NEW);
+
+    // An empty new set: the same in the new-mode step.
+    e->new_editmode = 0;
+    keycode_dlgmod_lm_modify(DMK_ENTER);
+    EXPECT_EQ(step(), DLG_STEP_LM_MOD_EDMD_NEW);
+    keycode_dlgmod_lm_modify(DMK_STORE);
+    EXPECT_EQ(step(), DLG_STEP_LM_MOD_EDMD_NEW);
+    EXPECT_EQ(store_beeps(), 0);
+    e->new_editmode = v;
+    keycode_dlgmod_lm_modify(DMK_ENTER);
+    ASSERT_EQ(step(), DLG_STEP_LM_MOD_EDMD_START);
+    EXPECT_EQ(func_row(), 0);
+    type("2");
+    keycode_dlgmod_lm_modify(DMK_ENTER);
+    EXPECT_EQ(step(), DLG_STEP_LM_MOD_EDMD_END);
+    keycode_dlgmod_lm_modify(DMK_STORE);
+    EXPECT_EQ(mode(), DLG_MODE_INIT);
+    EXPECT_EQ(store_beeps(), 1);
+}
+
 // P-TIME presets the old time from the DM's source of the chosen reel: its
 // IN point, 0 when that IN is only pending or the reel is on no source, and
 // no preset for the recorder's reel, whose blank old time keeps the step.
