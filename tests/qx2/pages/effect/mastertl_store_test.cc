@@ -40,7 +40,18 @@ std::string store_line(int n, const std::map<int, int> &slots)
     return v;
 }
 
-class MasterTimelinePages : public effect_kit::MasterTimelineFixture {};
+class MasterTimelinePages : public effect_kit::MasterTimelineFixture {
+protected:
+    // The message pane on top shows this title and text.
+    static void expect_message_pane(const char *title, const char *text)
+    {
+        const PaneNode *pane = Pane_Find(Pane_GetActiveID());
+        ASSERT_NE(pane, nullptr);
+        EXPECT_EQ(pane->kind, PANE_MESSAGE);
+        EXPECT_STREQ(pane->title, title);
+        EXPECT_STREQ(pane->text, text);
+    }
+};
 
 TEST_F(MasterTimelinePages, StorePageFollowsTheCurrentRegister)
 {
@@ -207,24 +218,16 @@ TEST_F(MasterTimelinePages, StoreOnALockedRegisterSendsNothing)
     // Assign warns and goes on.
     press("LOCAL@Effect@Master Timeline@Store/Recall@Edit@Assign");
     EXPECT_EQ(MasterEdit.effect[SLOT_ME1], -5);
-    const PaneNode *warning = Pane_Find(Pane_GetActiveID());
-    ASSERT_NE(warning, nullptr);
-    EXPECT_EQ(warning->kind, PANE_MESSAGE);
-    EXPECT_STREQ(warning->title, "Warning");
-    EXPECT_STREQ(warning->text, "This operation will be cancelled, because the\nregister is locked.\n\nPlease "
-                                "change the register status to be\nunlocked first.");
+    expect_message_pane("Warning", "This operation will be cancelled, because the\nregister is locked.\n\nPlease "
+                                   "change the register status to be\nunlocked first.");
     Pane_Reset();
     // Store refuses with the error pane.
     sent();
     press("LOCAL@Effect@Master Timeline@Store/Recall@Edit@Store@Store");
     EXPECT_TRUE(puts().empty());
     EXPECT_EQ(disabled(53), 1);
-    const PaneNode *error = Pane_Find(Pane_GetActiveID());
-    ASSERT_NE(error, nullptr);
-    EXPECT_EQ(error->kind, PANE_MESSAGE);
-    EXPECT_STREQ(error->title, "Error");
-    EXPECT_STREQ(error->text, "This operation is cancelled, because the\nregister is locked.\n\nPlease change the "
-                              "register status to be\nunlocked first.");
+    expect_message_pane("Error", "This operation is cancelled, because the\nregister is locked.\n\nPlease change the "
+                                 "register status to be\nunlocked first.");
 }
 
 TEST_F(MasterTimelinePages, UndoStoresTheFormerStateAndASecondUndoTheStoredOne)
