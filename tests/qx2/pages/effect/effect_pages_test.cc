@@ -3,6 +3,7 @@
 // Delete and Rename commands with their region mask, and the Copy/Merge,
 // Move and Swap pages with their region pairing.
 #include "qx2/draw/window.h"
+#include "qx2/draw/window_kinds.h"
 #include "qx2/objects/objects.h"
 #include "qx2/objects/places.h"
 #include "qx2/pages/effect/effect_pages.h"
@@ -126,6 +127,7 @@ TEST_F(EffectPages, DeleteAsksAndTakesTheRangeOfThatMoment)
     knob(3, 5);
     press("LOCAL@Effect@Delete@Delete");
     ASSERT_EQ(GetWindow(), 5);
+    EXPECT_STREQ(popup::Caption, "Effect 1-99 Delete");
     window_key(0x20); // No
     EXPECT_TRUE(puts().empty());
     press("LOCAL@Effect@Delete@Delete");

@@ -1,6 +1,7 @@
 // Master Timeline Lock, Copy, Move, Swap, Delete and Rename pages: the
 // range selection and the commands they send.
 #include "qx2/draw/window.h"
+#include "qx2/draw/window_kinds.h"
 #include "qx2/objects/objects.h"
 #include "qx2/pages/effect/effect_pages.h"
 #include "qx2/runtime/dispatch.h"
@@ -131,6 +132,7 @@ TEST_F(MasterTimelineOps, DeleteAsksFirst)
     knob(3, 3);
     press("LOCAL@Effect@Master Timeline@Delete@Delete");
     ASSERT_EQ(GetWindow(), 5);
+    EXPECT_STREQ(popup::Caption, "Master Timeline Delete");
     window_key(0x20); // No
     EXPECT_TRUE(puts().empty());
     press("LOCAL@Effect@Master Timeline@Delete@Delete");
