@@ -255,6 +255,50 @@ TEST(EditTimecode, FrameControlModeOfOneReel) {
     EXPECT_EQ(lm_modifyFrameControlMode(E.l, 1, 1, "RL00", 1), -1);
 }
 
+// The A roll's reel converted to drop frame: a minute of labels that spans
+// two dropped labels is 3596 fields in drop frame. Converting both ends
+// moves the cut's recorder out with the player; keeping durations keeps
+// the recorder.
+TEST(EditTimecode, FrameControlModeOfTheARollReel) {
+    const int32_t in30 = hmsf(0x01003000, 1), out30 = hmsf(0x01013000, 1);
+    const int32_t inDf = hmsf(0x01003000, 2), outDf = hmsf(0x01013000, 2);
+    ASSERT_EQ(outDf - inDf, 3596);
+    struct Row {
+        int32_t mode;
+        int32_t playerOut, recOut;
+    } rows[] = {
+        {1, outDf, kT0 + 3596},             // both ends converted
+        {3, inDf + 3600, kT0 + 3600},       // durations kept
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.mode);
+        auto dc = cut_dc(1, kT0, out30 - in30);
+        dc->bkg.aroll.time.in = in30;
+        dc->bkg.aroll.time.out = out30;
+        dc->edt_tag = 1;  // recorded
+        List L(8);
+        ASSERT_EQ(store(L.l, dc.get()), 0);
+        const uint32_t m = L.h()->listHead;
+        ASSERT_EQ(basis(L.l, m).bitArray & LM_BIT_RECORDED, LM_BIT_RECORDED);
+        ASSERT_EQ(lm_modifyFrameControlMode(L.l, 1, 1, "RL01", r.mode), 0);
+        const lm_aroll a = block<lm_aroll>(L.l, m, LM_BLK_AROLL);
+        const lm_basis b = basis(L.l, m);
+        EXPECT_EQ(+a.arollTcType, TC_TYPE_30D);
+        EXPECT_EQ(+a.arollTimeInpoint, inDf);
+        EXPECT_EQ(+a.arollTimeOutpoint, r.playerOut);
+        EXPECT_EQ(+b.tcType, TC_TYPE_30ND);  // the recorder is on another reel
+        EXPECT_EQ(+b.inpoint, kT0);
+        EXPECT_EQ(+b.outpoint, r.recOut);
+        EXPECT_EQ(+a.recorderTimeOutpoint, r.recOut);
+        EXPECT_EQ(b.bitArray & LM_BIT_RECORDED, 0u);
+        // Converting drop frame back to non-drop (mode 0) restores the labels.
+        ASSERT_EQ(lm_modifyFrameControlMode(L.l, 1, 1, "RL01", 0), 0);
+        const lm_aroll back = block<lm_aroll>(L.l, m, LM_BLK_AROLL);
+        EXPECT_EQ(+back.arollTcType, TC_TYPE_30ND);
+        EXPECT_EQ(+back.arollTimeInpoint, in30);
+    }
+}
+
 TEST(EditTimecode, VideoAudioBaseTwiceRestores) {
     auto dc = cut_dc(1);
     dc->bkg.split.info[0].type = 1;
