@@ -108,6 +108,51 @@ TEST(Ripple, SpanningEdits) {
     EXPECT_EQ(0, std::memcmp(&a0, blk(M, 1, LM_BLK_AROLL), sizeof(a0)));
 }
 
+// A key edit over the ripple span loses the A part after its key less the
+// rate, or, when the key runs to the edit's end, the key less the rate; the
+// key's B roll follows only when it ends with the A roll. Opening time
+// inside it lengthens it by the shift.
+TEST(Ripple, KeyEditsAcrossTheSpan) {
+    struct Row {
+        const char *what;
+        int32_t keyDur, shift;
+        int32_t out, bOut;  // recorder outs of the edit (and A roll) and of the key afterwards
+    } rows[] = {
+        {"key ends before the edit", 300, -50, 1600 - (200 - 20), 1400},
+        {"key ends with the edit", 500, -50, 1600 - (500 - 20), 1600 - (500 - 20)},
+        {"time opened, key ends before", 300, 40, 1640, 1400},
+        {"time opened, key ends with it", 500, 40, 1640, 1640},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.what);
+        List L(16);
+        auto dc = mix_dc(1, 600, 20, 600);
+        dc->bkg.eff_typ = DM_EFF_KEY;
+        dc->bkg.key.type = DM_KEY_MIX_IN;
+        dc->bkg.key.delay = 100;
+        dc->bkg.broll.time.dur = r.keyDur;
+        dc->bkg.rec.time.in = 1000;
+        dc->bkg.rec.time.out = 1600;
+        ASSERT_EQ(store(L, dc.get()), 0);
+        ASSERT_EQ(+broll(L, 1).recorderTimeInpoint, 1100);
+        ASSERT_EQ(+broll(L, 1).recorderTimeOutpoint, 1100 + r.keyDur);
+        ASSERT_EQ(+aroll(L, 1).recorderTimeOutpoint, 1600);
+        const lm_aroll a0 = aroll(L, 1);
+        const lm_broll b0 = broll(L, 1);
+        const TCPOS in = at(1200), out = at(1250);
+        ASSERT_EQ(lm_ripple(L, 1, 1, &in, &out, "RL00", r.shift), 0);
+        const int32_t moved = r.out - 1600;
+        EXPECT_EQ(+bas(L, 1).inpoint, 1000);
+        EXPECT_EQ(+bas(L, 1).outpoint, r.out);
+        EXPECT_EQ(+aroll(L, 1).recorderTimeOutpoint, r.out);
+        EXPECT_EQ(+aroll(L, 1).arollTimeOutpoint, a0.arollTimeOutpoint + moved);
+        EXPECT_EQ(+aroll(L, 1).arollTimeInpoint, a0.arollTimeInpoint);
+        EXPECT_EQ(+broll(L, 1).recorderTimeInpoint, 1100);
+        EXPECT_EQ(+broll(L, 1).recorderTimeOutpoint, r.bOut);
+        EXPECT_EQ(+broll(L, 1).brollTimeOutpoint, b0.brollTimeOutpoint + (r.bOut - b0.recorderTimeOutpoint));
+    }
+}
+
 TEST(Ripple, MixMovesWithBothRollsAndGpi) {
     List L(16);
     auto mix = mix_dc(1, 100, 20, 160);
