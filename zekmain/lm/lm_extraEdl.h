@@ -734,7 +734,19 @@ int lm_Vqe_ExtraIn(LM_READER_ARGS);
 int lm_Time_ExtraIn(LM_READER_ARGS);
 int lm_Split_ExtraIn(LM_READER_ARGS);
 int lm_Recorded_ExtraIn(LM_READER_ARGS);
+// The first-generation readers of the extended format: the same lines into
+// the same fields as the readers above, from the raw columns (the source
+// rows after the column re-alignment).
+int lm_Master_ExtraIn(LM_READER_ARGS);
+int lm_Recorder_ExtraIn(LM_READER_ARGS);
+int lm_SplitEx_ExtraIn(LM_READER_ARGS);
+int lm_Extra_ExtraIn(LM_READER_ARGS);
+int lm_Speed_ExtraIn(LM_READER_ARGS);
+int lm_XSource_ExtraIn(LM_READER_ARGS);
+int lm_YSource_ExtraIn(LM_READER_ARGS);
+int lm_ZSource_ExtraIn(LM_READER_ARGS);
 #undef LM_READER_ARGS
+
 
 // Register number of the last VQE line and whether one was given; the
 // dialect source-row readers take and clear them.
@@ -1000,3 +1012,15 @@ int lm_initReplaceLoad2744_P1(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_REPLACE 
 int lm_stepReplaceLoad2744_P1(lm_edit_data *pEDL, LM_INFO_MNG_REPLACE *pInfo);
 int lm_initVerifyLoad2744_P1(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_VERIFY *pInfo, int startEdit, int endEdit);
 int lm_stepVerifyLoad2744_P1(lm_edit_data *pEDL, LM_INFO_MNG_VERIFY *pInfo);
+
+// The first-generation reader table of the extended format and its loaders.
+extern const LM_EXTRAEDL_IN lmIn[LM_IN_6434_ROWS];
+lm_edit_data *lm_loadOneEDL(int iFreeCellNum, FILE *fp, int32_t offset, int *bytesOfEdit, char *infoTcType,
+                            char *szMasterReelName, int *iError);
+int lm_loadEDL_P1(lm_edit_data *pEDL, FILE *fp);
+int lm_initAssembleLoad_P1(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_ASSEMBLE *pInfo, const char *pRecorderReelName);
+int lm_stepAssembleLoad_P1(lm_edit_data *pEDL, LM_INFO_MNG_ASSEMBLE *pInfo);
+int lm_initReplaceLoad_P1(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_REPLACE *pInfo);
+int lm_stepReplaceLoad_P1(lm_edit_data *pEDL, LM_INFO_MNG_REPLACE *pInfo);
+int lm_initVerifyLoad_P1(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_VERIFY *pInfo, int startEdit, int endEdit);
+int lm_stepVerifyLoad_P1(lm_edit_data *pEDL, LM_INFO_MNG_VERIFY *pInfo);

@@ -460,6 +460,38 @@ int lm_loadEDL_NKF6434(lm_edit_data *pEDL, FILE *fp) {
     return loadWhole(pEDL, fp, lm_initReplaceLoad_NKF6434, lm_stepReplaceLoad_NKF6434);
 }
 
+// ------------------------------------------------------------ first-generation extended loaders
+
+namespace {
+const Table kFirstGen{lmIn, LM_IN_6434_ROWS, false};
+}  // namespace
+
+lm_edit_data *lm_loadOneEDL(int iFreeCellNum, FILE *fp, int32_t offset, int *bytesOfEdit, char *infoTcType,
+                            char *szMasterReelName, int *iError) {
+    return loadOne(kFirstGen, iFreeCellNum, fp, offset, bytesOfEdit, infoTcType, szMasterReelName, iError);
+}
+int lm_initAssembleLoad_P1(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_ASSEMBLE *pInfo, const char *pRecorderReelName) {
+    return lm_initAssembleLoad_NKF6434(pEDL, fp, pInfo, pRecorderReelName);
+}
+int lm_stepAssembleLoad_P1(lm_edit_data *pEDL, LM_INFO_MNG_ASSEMBLE *pInfo) {
+    return lm_stepAssembleLoad_NKF6434_with(pEDL, pInfo, lm_loadOneEDL);
+}
+int lm_initReplaceLoad_P1(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_REPLACE *pInfo) {
+    return lm_initReplaceLoad_NKF6434(pEDL, fp, pInfo);
+}
+int lm_stepReplaceLoad_P1(lm_edit_data *pEDL, LM_INFO_MNG_REPLACE *pInfo) {
+    return lm_stepReplaceLoad_NKF6434_with(pEDL, pInfo, lm_loadOneEDL);
+}
+int lm_initVerifyLoad_P1(lm_edit_data *pEDL, FILE *fp, LM_INFO_MNG_VERIFY *pInfo, int startEdit, int endEdit) {
+    return lm_initVerifyLoad_NKF6434(pEDL, fp, pInfo, startEdit, endEdit);
+}
+int lm_stepVerifyLoad_P1(lm_edit_data *pEDL, LM_INFO_MNG_VERIFY *pInfo) {
+    return lm_stepVerifyLoad_NKF6434_with(pEDL, pInfo, lm_loadOneEDL);
+}
+int lm_loadEDL_P1(lm_edit_data *pEDL, FILE *fp) {
+    return loadWhole(pEDL, fp, lm_initReplaceLoad_P1, lm_stepReplaceLoad_P1);
+}
+
 // ------------------------------------------------------------ the edit-controller dialects
 
 // Reader tables of the dialect loaders. A line of a kind a table lacks falls

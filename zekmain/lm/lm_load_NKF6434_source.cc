@@ -111,6 +111,7 @@ struct SrcStyle {
     bool raw;      // columns re-aligned instead of normalised
 };
 const SrcStyle kExtended{false, false};
+const SrcStyle kExtendedRaw{false, true};
 const SrcStyle kDialect{true, false};
 const SrcStyle kDialectRaw{true, true};
 
@@ -474,6 +475,9 @@ static int readZ(FILE *fp, char *szLineBuff, int *nBlock, lm_edit_data *pthisEdl
 int lm_in_XSource_NKF6434(LM_SRC_ARGS) { return readX(LM_SRC_PASS, kExtended); }
 int lm_in_YSource_NKF6434(LM_SRC_ARGS) { return readY(LM_SRC_PASS, kExtended); }
 int lm_in_ZSource_NKF6434(LM_SRC_ARGS) { return readZ(LM_SRC_PASS, kExtended); }
+int lm_XSource_ExtraIn(LM_SRC_ARGS) { return readX(LM_SRC_PASS, kExtendedRaw); }
+int lm_YSource_ExtraIn(LM_SRC_ARGS) { return readY(LM_SRC_PASS, kExtendedRaw); }
+int lm_ZSource_ExtraIn(LM_SRC_ARGS) { return readZ(LM_SRC_PASS, kExtendedRaw); }
 int lm_in_XSource_XJL2744(LM_SRC_ARGS) { return readX(LM_SRC_PASS, kDialect); }
 int lm_in_YSource_XJL2744(LM_SRC_ARGS) { return readY(LM_SRC_PASS, kDialect); }
 int lm_in_ZSource_XJL2744(LM_SRC_ARGS) { return readZ(LM_SRC_PASS, kDialect); }

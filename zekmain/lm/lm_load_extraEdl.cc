@@ -376,6 +376,18 @@ int lm_in_Recorder(LM_ARGS) {
                           lm_reelNameLoad, true, "lm_in_Recorder");
 }
 
+int lm_Master_ExtraIn(LM_ARGS) {
+    LM_UNUSED_ARGS;
+    return read_reel_line(szLineBuff, pHeadOfEdit, pListHead, lm_getStdMasterLineDesc, kMasterLen, 21, 6,
+                          lm_reelNameLoad, false, "lm_Master_ExtraIn");
+}
+
+int lm_Recorder_ExtraIn(LM_ARGS) {
+    LM_UNUSED_ARGS;
+    return read_reel_line(szLineBuff, pHeadOfEdit, pListHead, lm_getStdRecorderLineDesc, kRecorderLen, 14, 8,
+                          lm_reelNameLoad, false, "lm_Recorder_ExtraIn");
+}
+
 // The MASTER and RECORDER readers of the edit-controller dialect tables: the
 // reel name goes through the dialect's reel and alias conversion.
 namespace {
@@ -471,29 +483,51 @@ int lm_Decision_ExtraIn(LM_ARGS) {
     return 1;
 }
 
-int lm_in_Extra(LM_ARGS) {
-    LM_UNUSED_ARGS;
-    lm_basis *b = basis_of(pListHead, pHeadOfEdit, "lm_in_Extra");
+namespace {
+
+int extra_line(char *szLineBuff, lm_edit_data *pHeadOfEdit, lm_edit_data *pListHead, bool raw, const char *who) {
+    lm_basis *b = basis_of(pListHead, pHeadOfEdit, who);
     if (b == nullptr) return 0;
     char w[LM_IN_WORK + 1];
-    if (lm_inNormalise(szLineBuff, lm_getStdExtraLineDesc, w, kExtraLen) != 0) return 0;
+    if (line_columns(szLineBuff, lm_getStdExtraLineDesc, w, kExtraLen, raw) != 0) return 0;
     static const int kCols[8] = {16, 18, 21, 24, 27, 30, 33, 36};
     for (int k = 0; k < 8; k++)
         if (w[kCols[k] - 1] == 'A') b->editMode |= 1u << (11 + k);
     return 1;
 }
 
-int lm_in_Speed(LM_ARGS) {
-    LM_UNUSED_ARGS;
+int speed_line(char *szLineBuff, TAG_LM_IN_SPEED *pS, bool raw) {
     if (pS == nullptr) return 0;
     pS->speedFlag = 0;
     char w[LM_IN_WORK + 1];
-    if (lm_inNormalise(szLineBuff, lm_getStdSpeedLineDesc, w, kSpeedLen) != 0) return 0;
+    if (line_columns(szLineBuff, lm_getStdSpeedLineDesc, w, kSpeedLen, raw) != 0) return 0;
     if (std::memcmp(w + 6, "VAR", 3) == 0) pS->speedFlag = 1;
     else if (std::memcmp(w + 6, "PP", 2) == 0) pS->speedFlag = 2;
     if (w[11] == '+' || w[11] == '-') pS->speed = lm_getSpeedFrmStr(w + 11, kSpeedLen - 11);
     else pS->speedFlag = 0;
     return 1;
+}
+
+}  // namespace
+
+int lm_in_Extra(LM_ARGS) {
+    LM_UNUSED_ARGS;
+    return extra_line(szLineBuff, pHeadOfEdit, pListHead, false, "lm_in_Extra");
+}
+
+int lm_Extra_ExtraIn(LM_ARGS) {
+    LM_UNUSED_ARGS;
+    return extra_line(szLineBuff, pHeadOfEdit, pListHead, true, "lm_Extra_ExtraIn");
+}
+
+int lm_in_Speed(LM_ARGS) {
+    LM_UNUSED_ARGS;
+    return speed_line(szLineBuff, pS, false);
+}
+
+int lm_Speed_ExtraIn(LM_ARGS) {
+    LM_UNUSED_ARGS;
+    return speed_line(szLineBuff, pS, true);
 }
 
 namespace {
@@ -555,10 +589,12 @@ int lm_Split_ExtraIn(LM_ARGS) {
 // A SPLIT-EX line names its first channel after "CH" in column 13; the group
 // (channel / 4) picks entries 4g..4g+3. A channel outside 1-16, or one whose
 // group lies past the block, fails the line before anything is changed.
-int lm_in_SplitEx(LM_ARGS) {
-    LM_UNUSED_ARGS;
+namespace {
+
+int split_ex_line(char *szLineBuff, int *nBlock, lm_edit_data *pthisEdl, lm_edit_data *pHeadOfEdit,
+                  lm_edit_data *pListHead, bool raw) {
     char w[LM_IN_WORK + 1];
-    if (lm_inNormalise(szLineBuff, lm_getStdSplitExLineDesc, w, kSplitExLen) != 0) return 0;
+    if (line_columns(szLineBuff, lm_getStdSplitExLineDesc, w, kSplitExLen, raw) != 0) return 0;
     const char *end = w + kSplitExLen;
     int32_t ch = 0;
     if (std::memcmp(w + 12, "CH", 2) != 0 || lm_inReadInt(w + 14, end, &ch) == 0 || w[14] == ' ' || ch < 1 ||
@@ -589,6 +625,18 @@ int lm_in_SplitEx(LM_ARGS) {
     return 1;
 }
 
+}  // namespace
+
+int lm_in_SplitEx(LM_ARGS) {
+    LM_UNUSED_ARGS;
+    return split_ex_line(szLineBuff, nBlock, pthisEdl, pHeadOfEdit, pListHead, false);
+}
+
+int lm_SplitEx_ExtraIn(LM_ARGS) {
+    LM_UNUSED_ARGS;
+    return split_ex_line(szLineBuff, nBlock, pthisEdl, pHeadOfEdit, pListHead, true);
+}
+
 // ------------------------------------------------------------ the reader table
 
 const LM_EXTRAEDL_IN lmIn_6434[LM_IN_6434_ROWS] = {
@@ -616,6 +664,37 @@ const LM_EXTRAEDL_IN lmIn_6434[LM_IN_6434_ROWS] = {
     {"EXTRA", lm_isKindOf, lm_in_Extra},
     {"FIELD", lm_isKindOf, lm_Field_ExtraIn},
     {"SPEED", lm_isKindOf, lm_in_Speed},
+    {"DSK", lm_isKindOf, lm_Dsk_ExtraIn},
+    {"Unknown", lm_isKindOfUnknown, lm_Unknown_ExtraIn},
+};
+
+// The first-generation table: the same kinds, read from the raw columns; the
+// Y Source row re-aligns the line before it looks at the edit type.
+const LM_EXTRAEDL_IN lmIn[LM_IN_6434_ROWS] = {
+    {"X Source", lm_isKindOfXSource, lm_XSource_ExtraIn},
+    {"GPI", lm_isKindOfGPI_Ex, lm_in_GPI_XJL2744},
+    {"Learn", lm_isKindOfLearn, lm_Learn_ExtraIn},
+    {"Y Source", lm_isKindOfYSource, lm_YSource_ExtraIn},
+    {"Z Source", lm_isKindOfZSource, lm_ZSource_ExtraIn},
+    {" ", lm_isKindOf, lm_Note_ExtraIn},
+    {"TIME", lm_isKindOf, lm_Time_ExtraIn},
+    {"BLOCK", lm_isKindOf, lm_Block_ExtraIn},
+    {"EDT", lm_isKindOf, lm_Title2744_ExtraIn},
+    {".", lm_isKindOf, lm_BlockTotal_ExtraIn},
+    {"END", lm_isKindOf, lm_End_ExtraIn},
+    {"TITLE", lm_isKindOf, lm_Title2744_ExtraIn},
+    {"MASTER", lm_isKindOf, lm_Master_ExtraIn},
+    {"RECORDER", lm_isKindOf, lm_Recorder_ExtraIn},
+    {"AUDIO", lm_isKindOf, lm_Decision_ExtraIn},
+    {"VIDEO", lm_isKindOf, lm_Decision_ExtraIn},
+    {"RECORDED", lm_isKindOf, lm_Recorded_ExtraIn},
+    {"PREREAD", lm_isKindOf, lm_Recorded_ExtraIn},
+    {"SPLIT-IN", lm_isKindOf, lm_Split_ExtraIn},
+    {"SPLIT-OUT", lm_isKindOf, lm_Split_ExtraIn},
+    {"SPLIT-EX", lm_isKindOf, lm_SplitEx_ExtraIn},
+    {"EXTRA", lm_isKindOf, lm_Extra_ExtraIn},
+    {"FIELD", lm_isKindOf, lm_Field_ExtraIn},
+    {"SPEED", lm_isKindOf, lm_Speed_ExtraIn},
     {"DSK", lm_isKindOf, lm_Dsk_ExtraIn},
     {"Unknown", lm_isKindOfUnknown, lm_Unknown_ExtraIn},
 };

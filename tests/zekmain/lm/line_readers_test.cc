@@ -56,6 +56,32 @@ TEST(LineReaderTable, RowsInOrder) {
     }
 }
 
+// The first-generation table: the same kinds, its readers take the raw
+// columns, and the Y Source row re-aligns before it looks.
+TEST(LineReaderTable, FirstGenerationRowsInOrder) {
+    TableRow rows[LM_IN_6434_ROWS];
+    for (int i = 0; i < LM_IN_6434_ROWS; i++) rows[i] = kRows[i];
+    rows[0].reader = lm_XSource_ExtraIn;
+    rows[3] = {"Y Source", lm_isKindOfYSource, lm_YSource_ExtraIn};
+    rows[4].reader = lm_ZSource_ExtraIn;
+    rows[6].reader = lm_Time_ExtraIn;
+    rows[12].reader = lm_Master_ExtraIn;
+    rows[13].reader = lm_Recorder_ExtraIn;
+    rows[16].reader = lm_Recorded_ExtraIn;
+    rows[17].reader = lm_Recorded_ExtraIn;
+    rows[18].reader = lm_Split_ExtraIn;
+    rows[19].reader = lm_Split_ExtraIn;
+    rows[20].reader = lm_SplitEx_ExtraIn;
+    rows[21].reader = lm_Extra_ExtraIn;
+    rows[23].reader = lm_Speed_ExtraIn;
+    for (int i = 0; i < LM_IN_6434_ROWS; i++) {
+        SCOPED_TRACE(i);
+        EXPECT_STREQ(lmIn[i].szName, rows[i].name);
+        EXPECT_EQ(lmIn[i].fpIsKindOf, rows[i].kind);
+        EXPECT_EQ(lmIn[i].fpReadIn, rows[i].reader);
+    }
+}
+
 // The first row of the table that takes a line, with the edit's flags.
 int first_row(const std::string &line, int &x, int &y) {
     for (int i = 0; i < LM_IN_6434_ROWS; i++)
@@ -225,6 +251,59 @@ TEST(LineReaders, SpeedLines) {
         if (r.flag != 0) {
             EXPECT_EQ(e.speed.speed, r.speed);
         }
+    }
+}
+
+// The first-generation readers take the columns as they stand: a line in the
+// template's columns reads as with the normaliser, one whose words are only
+// blank-separated misses what is not in its column.
+TEST(LineReaders, FirstGenerationReadersTakeTheRawColumns) {
+    {
+        Edit e;
+        EXPECT_EQ(e.run(lm_Speed_ExtraIn, Line(21).at(1, "SPEED").at(7, "PP").at(12, "-50.5").read()), 1);
+        EXPECT_EQ(e.speed.speedFlag, 2);
+        EXPECT_EQ(e.speed.speed, -505);
+        Edit n;
+        EXPECT_EQ(n.run(lm_in_Speed, std::string("SPEED VAR +50.0\r\n")), 1);
+        EXPECT_EQ(n.speed.speedFlag, 1);
+        EXPECT_EQ(n.speed.speed, 500);
+        Edit r;
+        EXPECT_EQ(r.run(lm_Speed_ExtraIn, std::string("SPEED VAR +50.0\r\n")), 1);
+        EXPECT_EQ(r.speed.speedFlag, 0);  // the "+" is not in column 12
+    }
+    {
+        Edit e;
+        EXPECT_EQ(e.run(lm_Extra_ExtraIn, Line(38).at(1, "EXTRA").at(7, "CHANNELS").at(16, "A9").at(36, "A16").read()), 1);
+        EXPECT_EQ(e.basis()->editMode, (1u << 11) | (1u << 18));
+        Edit r;
+        EXPECT_EQ(r.run(lm_Extra_ExtraIn, std::string("EXTRA A9\r\n")), 1);
+        EXPECT_EQ(r.basis()->editMode, 0u);
+        Edit n;
+        EXPECT_EQ(n.run(lm_in_Extra, std::string("EXTRA CHANNELS A9\r\n")), 1);
+        EXPECT_EQ(n.basis()->editMode, 1u << 11);
+    }
+    {
+        Edit e;
+        EXPECT_EQ(e.run(lm_Master_ExtraIn, Line(27).at(1, "MASTER RECORDER REEL").at(22, "REC1").read()), 1);
+        EXPECT_STREQ(e.basis()->reelName, "REC1");
+        Edit r;
+        EXPECT_EQ(r.run(lm_Recorder_ExtraIn, Line(22).at(1, "RECORDER REEL").at(15, "R2__").read()), 1);
+        EXPECT_STREQ(r.basis()->reelName, "R2__");
+        Edit t;  // no template refuses the raw line: a wrong first word still reads
+        EXPECT_EQ(t.run(lm_Master_ExtraIn, Line(27).at(1, "TAPE").at(22, "REC1").read()), 1);
+        EXPECT_STREQ(t.basis()->reelName, "REC1");
+        Edit n;
+        EXPECT_EQ(n.run(lm_in_Master, Line(27).at(1, "TAPE").at(22, "REC1").read()), 0);
+    }
+    {
+        Edit e;
+        EXPECT_EQ(e.run(lm_SplitEx_ExtraIn,
+                        Line(60).at(1, "SPLIT-EXIN").at(13, "CH5=+00:05").at(25, "CH6=-00:03").read()),
+                  1);
+        const int32_t *in = e.as<int32_t>(LM_BLK_MULTI_IN);
+        ASSERT_NE(in, nullptr);
+        EXPECT_EQ(in[4], 0x0005);
+        EXPECT_EQ(in[5], 0x10003);
     }
 }
 

@@ -351,6 +351,65 @@ TEST(Loader, VerifyAndWholeFileLoad) {
     EXPECT_EQ(lm_loadEDL_NKF6434(nullptr, nullptr), -1);
 }
 
+// The first-generation loaders read a written file (its columns are the
+// template's) into the same list as the loaders in use.
+TEST(Loader, FirstGenerationLoadersReadTheWrittenFile) {
+    List ref;
+    TmpFile t(golden());
+    FILE *f = std::fopen(t.path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(lm_loadEDL_NKF6434(ref.l, f), 0);
+    {
+        List l;
+        ASSERT_EQ(lm_loadEDL_P1(l.l, f), 0);
+        EXPECT_EQ(lm_a_kit::hdr(l.l)->listLen, 4u);
+        EXPECT_EQ(l.buf, ref.buf);
+    }
+    {
+        List l;
+        LM_INFO_MNG_ASSEMBLE a{};
+        ASSERT_EQ(lm_initAssembleLoad_P1(l.l, f, &a, "REC1"), 0);
+        std::vector<int> steps;
+        for (int k = 0; k < 10; k++) {
+            steps.push_back(lm_stepAssembleLoad_P1(l.l, &a));
+            if (steps.back() != LM_LOAD_MORE) break;
+        }
+        EXPECT_EQ(steps, (std::vector<int>{10, 10, 10, 50}));
+        const std::vector<uint8_t> written = edl_kit::dump_to_bytes(l.l);
+        EXPECT_EQ(std::string(written.begin(), written.end()), golden());
+    }
+    {
+        LM_INFO_MNG_REPLACE r{};
+        ASSERT_EQ(lm_initReplaceLoad_P1(ref.l, f, &r), 0);
+        std::vector<int> steps;
+        for (int k = 0; k < 10; k++) {
+            steps.push_back(lm_stepReplaceLoad_P1(ref.l, &r));
+            if (steps.back() != LM_LOAD_MORE) break;
+        }
+        EXPECT_EQ(steps, (std::vector<int>{10, 10, 10, 50}));
+        EXPECT_EQ(lm_a_kit::hdr(ref.l)->listLen, 4u);
+    }
+    {
+        LM_INFO_MNG_VERIFY v{};
+        ASSERT_EQ(lm_initVerifyLoad_P1(ref.l, f, &v, 1, 4), 0);
+        std::vector<int> steps;
+        for (int k = 0; k < 10; k++) {
+            steps.push_back(lm_stepVerifyLoad_P1(ref.l, &v));
+            if (steps.back() != 110 && steps.back() != 210) break;
+        }
+        EXPECT_EQ(steps, (std::vector<int>{110, 110, 110, 150}));
+    }
+    int bytes = 0, err = 0;
+    char type[] = "30FRAME", reel[] = "REC1";
+    lm_edit_data *one = lm_loadOneEDL(4, f, 0, &bytes, type, reel, &err);
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(err, LM_LOAD_MORE);
+    EXPECT_GT(bytes, 0);
+    delete[] one;
+    std::fclose(f);
+    EXPECT_EQ(lm_loadEDL_P1(ref.l, nullptr), LM_ERR_FILE);
+}
+
 TEST(Loader, InitArguments) {
     List l;
     LM_INFO_MNG_ASSEMBLE a{};
