@@ -100,6 +100,48 @@ TEST(Blocks, DirectoryFilesCodesByTheirRanges) {
     }
 }
 
+// A deleted block loses its code; in the main cell its bytes are cleared as
+// well, in an extra cell they stay as they were.
+TEST(Blocks, DeletedBlockBytesClearedOnlyInTheMainCell) {
+    List L(8);
+    std::vector<uint16_t> codes(16, 0x3000);
+    codes[0] = LM_BLK_BASIS;
+    codes[3] = LM_BLK_AROLL;
+    codes[15] = LM_BLK_BROLL;  // slot 0 of the extra cell
+    const uint32_t m = node_with(L.l, codes);
+    const uint32_t x = L.l[m].extraEDIT;
+    std::memset(L.l[m].block[3], 0xA5, LM_BLOCK_SIZE);
+    std::memset(L.l[x].block[0], 0x5A, LM_BLOCK_SIZE);
+    ASSERT_EQ(lm_deleteEditBlock(L.l, m, LM_BLK_AROLL), 0);
+    ASSERT_EQ(lm_deleteEditBlock(L.l, m, LM_BLK_BROLL), 0);
+    EXPECT_EQ(L.l[m].blockType[3], 0);
+    EXPECT_EQ(L.l[x].blockType[0], 0);
+    const std::vector<uint8_t> zero(LM_BLOCK_SIZE, 0), kept(LM_BLOCK_SIZE, 0x5A);
+    EXPECT_EQ(0, std::memcmp(L.l[m].block[3], zero.data(), LM_BLOCK_SIZE));
+    EXPECT_EQ(0, std::memcmp(L.l[x].block[0], kept.data(), LM_BLOCK_SIZE));
+    // The first block of a code met twice is the one deleted.
+    EXPECT_EQ(L.l[m].blockType[1], 0x3000);
+    ASSERT_EQ(lm_deleteEditBlock(L.l, m, 0x3000), 0);
+    EXPECT_EQ(L.l[m].blockType[1], 0);
+    EXPECT_EQ(L.l[m].blockType[2], 0x3000);
+}
+
+// A code met twice leaves the later slot in the directory.
+TEST(Blocks, DirectoryKeepsTheLaterOfTwoBlocks) {
+    List L(8);
+    std::vector<uint16_t> codes(17, 0);
+    codes[0] = LM_BLK_BASIS;
+    codes[2] = LM_BLK_SPLIT;
+    codes[16] = LM_BLK_SPLIT;  // slot 1 of the extra cell
+    const uint32_t m = node_with(L.l, codes);
+    lm_blk_pointers d;
+    ASSERT_EQ(lm_getBlkPointers(L.l, m, &d), 0);
+    EXPECT_EQ(d.splitBlock.cellOffset, L.l[m].extraEDIT);
+    EXPECT_EQ(d.splitBlock.blockNo, 1);
+    EXPECT_EQ(d.basisBlock.cellOffset, m);
+    EXPECT_EQ(d.basisBlock.blockNo, 0);
+}
+
 TEST(Blocks, DirectoryRefusesChainsThatLoop) {
     List L(8);
     const uint32_t m = node_with(L.l, {LM_BLK_BASIS});
@@ -166,6 +208,19 @@ TEST(Blocks, CopyNewEditDeleteBlockAndBcd) {
     ASSERT_EQ(lm_copyNewEdit(L.l, m), 0);
     EXPECT_EQ(numbers(L.l), (std::vector<uint16_t>{4, 5, 2}));
     EXPECT_EQ(L.h()->curPos, cell_of(L.l, 5));
+    // The copy holds the source's blocks; only its edit number differs.
+    {
+        const uint32_t cp = cell_of(L.l, 5);
+        EXPECT_EQ(lm_getCellNumOfEdit(L.l, &L.l[cp]), lm_getCellNumOfEdit(L.l, &L.l[m]));
+        EXPECT_EQ(0, std::memcmp(L.l[cp].blockType, L.l[m].blockType, sizeof(L.l[m].blockType)));
+        lm_basis b = basis(L.l, cp);
+        EXPECT_EQ(+b.editNumber, 5);
+        b.editNumber = 4;
+        const lm_basis src = basis(L.l, m);
+        EXPECT_EQ(0, std::memcmp(&b, &src, sizeof(b)));
+        const lm_aroll ca = block<lm_aroll>(L.l, cp, LM_BLK_AROLL), sa = block<lm_aroll>(L.l, m, LM_BLK_AROLL);
+        EXPECT_EQ(0, std::memcmp(&ca, &sa, sizeof(ca)));
+    }
     ASSERT_EQ(lm_setEditNo(L.l, cell_of(L.l, 2), 9999), 0);
     const auto free = L.h()->freeLen;
     EXPECT_EQ(lm_copyNewEdit(L.l, m), -10);
