@@ -20,6 +20,15 @@ uint32_t node_with(lm_edit_data *l, const std::vector<uint16_t> &codes) {
     return m;
 }
 
+// The same with `count` slots holding `fill` but for the codes placed at
+// the slots given (15 and on lie in the extra cell).
+uint32_t node_placing(lm_edit_data *l, size_t count, uint16_t fill,
+                      std::initializer_list<std::pair<size_t, uint16_t>> placed) {
+    std::vector<uint16_t> codes(count, fill);
+    for (const auto &[slot, code] : placed) codes[slot] = code;
+    return node_with(l, codes);
+}
+
 }  // namespace
 
 TEST(Blocks, LookupInCellAndEdit) {
@@ -104,11 +113,8 @@ TEST(Blocks, DirectoryFilesCodesByTheirRanges) {
 // well, in an extra cell they stay as they were.
 TEST(Blocks, DeletedBlockBytesClearedOnlyInTheMainCell) {
     List L(8);
-    std::vector<uint16_t> codes(16, 0x3000);
-    codes[0] = LM_BLK_BASIS;
-    codes[3] = LM_BLK_AROLL;
-    codes[15] = LM_BLK_BROLL;  // slot 0 of the extra cell
-    const uint32_t m = node_with(L.l, codes);
+    // The B roll in slot 0 of the extra cell.
+    const uint32_t m = node_placing(L.l, 16, 0x3000, {{0, LM_BLK_BASIS}, {3, LM_BLK_AROLL}, {15, LM_BLK_BROLL}});
     const uint32_t x = L.l[m].extraEDIT;
     std::memset(L.l[m].block[3], 0xA5, LM_BLOCK_SIZE);
     std::memset(L.l[x].block[0], 0x5A, LM_BLOCK_SIZE);
@@ -129,11 +135,8 @@ TEST(Blocks, DeletedBlockBytesClearedOnlyInTheMainCell) {
 // A code met twice leaves the later slot in the directory.
 TEST(Blocks, DirectoryKeepsTheLaterOfTwoBlocks) {
     List L(8);
-    std::vector<uint16_t> codes(17, 0);
-    codes[0] = LM_BLK_BASIS;
-    codes[2] = LM_BLK_SPLIT;
-    codes[16] = LM_BLK_SPLIT;  // slot 1 of the extra cell
-    const uint32_t m = node_with(L.l, codes);
+    // The second split block in slot 1 of the extra cell.
+    const uint32_t m = node_placing(L.l, 17, 0, {{0, LM_BLK_BASIS}, {2, LM_BLK_SPLIT}, {16, LM_BLK_SPLIT}});
     lm_blk_pointers d;
     ASSERT_EQ(lm_getBlkPointers(L.l, m, &d), 0);
     EXPECT_EQ(d.splitBlock.cellOffset, L.l[m].extraEDIT);
