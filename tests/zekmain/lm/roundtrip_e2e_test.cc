@@ -190,3 +190,34 @@ TEST(RoundTrip, KeyOutExtensionAtSlowSpeeds) {
         EXPECT_EQ(edl_kit::dump_to_bytes(l.l), bytes);
     }
 }
+
+TEST(RoundTrip, WipePatternsWithHexadecimalLetters) {
+    // The pattern is written as four hexadecimal digits: pattern 10 is
+    // "000a". Read back, the wipe keeps its pattern and every timecode of the
+    // row stays in its column.
+    const uint16_t patterns[] = {0x000a, 0x00ab, 0x0012, 0xfffe};
+    for (uint16_t p : patterns) {
+        SCOPED_TRACE(p);
+        List fx(edl_kit::kFixtureCells);
+        edl_kit::build_fixture(fx.l, edl_kit::kFixtureCells);
+        lm_basis *b = reinterpret_cast<lm_basis *>(const_cast<uint8_t *>(blk(fx.l, 2, LM_BLK_BASIS)));
+        ASSERT_NE(b, nullptr);
+        b->effectType = 3;
+        b->wipePatternNumber = p;
+        const std::vector<uint8_t> bytes = edl_kit::dump_to_bytes(fx.l);
+        TmpFile f(bytes);
+        List l(edl_kit::kFixtureCells);
+        EXPECT_EQ(assemble(l.l, f.path).back(), LM_LOAD_LAST);
+        const lm_basis *g = reinterpret_cast<const lm_basis *>(blk(l.l, 2, LM_BLK_BASIS));
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(+g->effectType, 3);
+        EXPECT_EQ(+g->wipePatternNumber, +p);
+        EXPECT_EQ(g->transitionRate, b->transitionRate);
+        const uint8_t *wb = blk(fx.l, 2, LM_BLK_BROLL);
+        const uint8_t *gb = blk(l.l, 2, LM_BLK_BROLL);
+        ASSERT_NE(gb, nullptr);
+        EXPECT_EQ(std::vector<uint8_t>(gb + offsetof(lm_broll, brollTimeInpoint), gb + offsetof(lm_broll, brollTimeInpoint) + 4),
+                  std::vector<uint8_t>(wb + offsetof(lm_broll, brollTimeInpoint), wb + offsetof(lm_broll, brollTimeInpoint) + 4));
+        EXPECT_EQ(edl_kit::dump_to_bytes(l.l), bytes);
+    }
+}
