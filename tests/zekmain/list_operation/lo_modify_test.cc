@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/zekmain/support/lo_kit.h"
+#include "zekmain/disp/disp_scrl.h"
 
 namespace {
 
@@ -47,6 +48,69 @@ TEST_F(LoModify, EditModeOfOneEditMarksNoBackup)
     EXPECT_EQ(lm_kit::basis(edl(), lm_kit::cell_of(edl(), 2)).editMode, 2u);
     EXPECT_EQ(g_loIntBackupTrigger, 1);
     EXPECT_EQ(lo_ModEditMode(7, 0, 1), 0);
+}
+
+// Which modifications mark the internal EDL for backup and which ask for
+// new scroll lines, each done on edits 1 and 2 of the master recorder reel.
+struct MarkRow {
+    const char *what;
+    int (*run)();
+    bool backup, refresh;
+};
+
+const MarkRow kMarkRows[] = {
+    {"record mark of one edit", [] { return lo_ModRecMarkOn(1); }, false, true},
+    {"record marks of a range", [] { return lo_ModRecMark(1, 2, 1); }, false, true},
+    {"ripple",
+     [] {
+         const TCPOS in{kT0, TC_TYPE_30ND, {}}, out{kT0 + kSec, TC_TYPE_30ND, {}};
+         const TCDUR dur{-kSec, TC_TYPE_30ND, {}};
+         return lo_ModRipple(1, 2, "RL00", &in, &out, &dur);
+     },
+     false, false},
+    {"renumber",
+     [] {
+         uint16_t cur = 1;
+         return lo_ModRenumber(1, 10, &cur);
+     },
+     true, true},
+    {"automatic renumber", [] { return lo_ModAutoRenumber(); }, false, false},
+    {"reel name", [] { return lo_ModReelName(1, 2, "RL00", "MASTER"); }, true, true},
+    {"edit mode of one edit",
+     [] { return lo_ModEditMode(1, 1u << DM_EDITMODE_VIDEO, 1u << DM_EDITMODE_ASSEMBLE); }, false, true},
+    {"edit mode of a range",
+     [] { return lo_ModEditModeRange(1, 2, 1u << DM_EDITMODE_VIDEO, 1u << DM_EDITMODE_ASSEMBLE); }, true, true},
+    {"timecode of a reel",
+     [] {
+         const TCPOS from{0, TC_TYPE_30ND, {}}, to{kSec, TC_TYPE_30ND, {}};
+         return lo_ModTimeCode(1, 2, "RL00", &from, &to);
+     },
+     true, true},
+    {"field flags", [] { return lo_ModFieldEdit(1, 2, "RL00", 3); }, true, true},
+    {"temporary crosspoints", [] { return lo_ModTmpXpt(1, 2, "RL01", 0, 7, 9); }, true, true},
+    {"frame control mode", [] { return lo_ModFrameCtrlMode(1, 2, "RL00", 1); }, true, true},
+};
+
+TEST_F(LoModify, BackupMarkAndScrollRefreshOfEachModification)
+{
+    DSP_SCRL_BUF *scrl = disp_dm_get_scrl_data();
+    for (const MarkRow &r : kMarkRows) {
+        SCOPED_TRACE(r.what);
+        lm_initEditList(list_.buf.data(), list_.buf.size());
+        edits({1, 2});
+        g_loIntBackupTrigger = 0;
+        scrl->msgset = 1;
+        ASSERT_EQ(r.run(), 1);
+        EXPECT_EQ(g_loIntBackupTrigger != 0, r.backup);
+        EXPECT_EQ(scrl->msgset == 0, r.refresh);
+    }
+    // A refused modification marks nothing and keeps the scroll lines.
+    g_loIntBackupTrigger = 0;
+    scrl->msgset = 1;
+    EXPECT_EQ(lo_ModReelName(1, 7, "RL00", "MASTER"), 0);
+    EXPECT_EQ(lo_ModRecMark(7, 8, 1), 0);
+    EXPECT_EQ(g_loIntBackupTrigger, 0);
+    EXPECT_EQ(scrl->msgset, 1);
 }
 
 TEST_F(LoModify, TimecodeOffsetOfTwelveHoursIsCarriedOut)
