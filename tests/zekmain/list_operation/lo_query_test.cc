@@ -358,10 +358,14 @@ TEST_F(LoCheck, CorrectionCheckCodes)
     // The same edit: nothing to correct.
     EXPECT_EQ(lo_ChkCorrectEdit(dm(), 7), -1);
     EXPECT_EQ(lo_ChkModEdit(dm(), 7), -1);
+    // Another player in point with the recorder points kept: a correction
+    // that ends where the stored edit does.
+    in(LOGID_P1, kT0 + 11 * kSec);
+    EXPECT_EQ(lo_ChkCorrectEdit(dm(), 7), 1);
+    EXPECT_EQ(lo_ChkModEdit(dm(), 7), 0);
     // A later recorder out point: a correction.
     dur(LOGID_R, 12 * kSec);
-    const int c = lo_ChkCorrectEdit(dm(), 7);
-    EXPECT_TRUE(c == 0 || c == 1) << c;
+    EXPECT_EQ(lo_ChkCorrectEdit(dm(), 7), 0);
     EXPECT_EQ(lo_ChkModEdit(dm(), 7), 0);
     EXPECT_EQ(lo_ChkCorrectEdit(nullptr, 7), -2);
 }
