@@ -161,11 +161,17 @@ static int readX(FILE *fp, char *szLineBuff, int *nBlock, lm_edit_data *pthisEdl
     const bool hadSplit = split != nullptr;
     int32_t *mIn = reinterpret_cast<int32_t *>(lm_GetBlockInEdit(pListHead, pHeadOfEdit, LM_BLK_MULTI_IN));
     int32_t *mOut = reinterpret_cast<int32_t *>(lm_GetBlockInEdit(pListHead, pHeadOfEdit, LM_BLK_MULTI_OUT));
+    // Edit number first, so that a refused line places no block. It is read
+    // from the line as it stands: the number field of the columns is four
+    // wide, so 10000 would come out of them as 1000.
+    int32_t editNo = 0;
+    lm_inReadInt(szLineBuff, szLineBuff + lm_inLineLen(szLineBuff), &editNo);
+    if (editNo > LM_EDIT_NUM_MAX || editNo < 0) {
+        std::fprintf(stderr, "[lm_in_XSource_NKF6434] edit number %d above %d\n", editNo, LM_EDIT_NUM_MAX);
+        return 0;
+    }
     char w[LM_IN_WORK + 1];
     if (columns(szLineBuff, lm_getStdXSourceLineDesc, w, kXYLen, 1, st) != 0) return 0;
-
-    // Edit number first, so that a refused line places no block.
-    int32_t editNo = 0;
     lm_inReadInt(w, w + 5, &editNo);
     if (editNo > LM_EDIT_NUM_MAX || editNo < 0) {
         std::fprintf(stderr, "[lm_in_XSource_NKF6434] edit number %d above %d\n", editNo, LM_EDIT_NUM_MAX);

@@ -88,6 +88,35 @@ TEST(XSource, EditNumberAboveLimitFails) {
     EXPECT_EQ(e.block(LM_BLK_AROLL), nullptr);
 }
 
+// A five-digit number with a blank after it: the four-wide number column
+// would make 10000 read as 1000; every source-row reader of an X line refuses it.
+TEST(XSource, FiveDigitEditNumberIsNotCutToFour) {
+    struct Row {
+        const char *what;
+        FN_LM_READFROMEXTRA reader;
+    } rows[] = {
+        {"extended", lm_in_XSource_NKF6434},
+        {"first generation", lm_XSource_ExtraIn},
+        {"dialect", lm_in_XSource_XJL2744},
+        {"older dialect", lm_ExtraIn2744_XSource},
+    };
+    const std::string line =
+        "10000 A___  VA1A2 C           00:10:00.00 00:10:10.00 01:00:00.00 01:00:10.00\r\n\x0f";
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.what);
+        Edit e;
+        EXPECT_EQ(e.run(r.reader, line), 0);
+        EXPECT_EQ(e.block(LM_BLK_AROLL), nullptr);
+        EXPECT_EQ(e.basis()->editNumber, 0);
+    }
+    // The same line numbered 9999 loads.
+    std::string ok = line;
+    ok.replace(0, 5, "9999 ");
+    Edit e;
+    EXPECT_EQ(e.run(lm_in_XSource_NKF6434, ok), 1);
+    EXPECT_EQ(e.basis()->editNumber, 9999);
+}
+
 TEST(XSource, TimecodeTypes) {
     struct Row {
         const char *what;
