@@ -184,6 +184,12 @@ void grey_freeze_row(int enable, int mode, int undo, int store)
     BT_SetDisable(51, !(enable && mode));
     BT_SetDisable(52, !(enable && undo));
     BT_SetDisable(53, !(enable && mode && store));
+    // Freeze & Store stores after the freeze on its own: no undo, no second
+    // store meanwhile, whichever page sent the freeze.
+    if (GL_FreezeStore) {
+        BT_SetDisable(52, 1);
+        BT_SetDisable(53, 1);
+    }
 }
 
 int freeze_buttons()
@@ -193,10 +199,6 @@ int freeze_buttons()
     const FreezeProcState &s = Freeze[current_proc()];
     int store = freeze_is_store();
     grey_freeze_row(s.enable, s.mode, s.undo, store);
-    if (GL_FreezeStore) {
-        BT_SetDisable(52, 1);
-        BT_SetDisable(53, 1);
-    }
     if (!store) {
         GL_FreezeStore = 0;
         freeze_store_tally(0);

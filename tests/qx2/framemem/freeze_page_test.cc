@@ -540,6 +540,40 @@ TEST_F(CompositePage, GreyingFollowsEditEnableAndExtKeyNeedsThePair)
     EXPECT_EQ(greyed(52), 0);
 }
 
+// Freeze & Store stores after any freeze the menu sends, so Undo and Store
+// stay greyed on the composite pages too while it is on; switching it off
+// is the Freeze/Store page's alone.
+TEST_F(CompositePage, FreezeAndStoreGreysUndoAndStoreHereToo)
+{
+    for (uint32_t page : {kCompositePage, kInputAdjPage}) {
+        SCOPED_TRACE(page);
+        GL_FreezeStore = 0;
+        SYS_StoreFree = 10;
+        open(page);
+        notify("Frame Mem@Edit@Composite@Edit Enable@PROC1#true");
+        notify("Frame Mem@Edit@Freeze@Freeze@Frame@PROC1#true");
+        notify("Frame Mem@Edit@Freeze@Freeze@Undo@PROC1#true");
+        EXPECT_EQ(greyed(52), 0);
+        EXPECT_EQ(greyed(53), 0);
+        GL_FreezeStore = 1;
+        notify("Frame Mem@Edit@Freeze@Freeze@Undo@PROC1#true");
+        EXPECT_NE(greyed(52), 0);
+        EXPECT_NE(greyed(53), 0);
+        EXPECT_EQ(greyed(51), 0);
+        // No room left: Store greys, Freeze & Store stays as it is.
+        SYS_StoreFree = 0;
+        notify("Frame Mem@Edit@Freeze@Freeze@Undo@PROC1#true");
+        EXPECT_EQ(GL_FreezeStore, 1);
+        GL_FreezeStore = 0;
+        SYS_StoreFree = 10;
+        notify("Frame Mem@Edit@Freeze@Freeze@Undo@PROC1#true");
+        EXPECT_EQ(greyed(52), 0);
+        EXPECT_EQ(greyed(53), 0);
+        open(0x25110000);
+        take();
+    }
+}
+
 TEST_F(CompositePage, WithoutCompositingEverythingButPairIsGreyed)
 {
     for (int type : {512, 1024}) {
