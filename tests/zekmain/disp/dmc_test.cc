@@ -35,6 +35,21 @@ protected:
         ASSERT_EQ(mode(), DLG_MODE_SETDMC);
         ASSERT_EQ(step(), DLG_STEP_DMC_VAR);
     }
+    // The keyboard buzzers (1 mark, 3 error) sounded since the last call,
+    // both switched on in the setup.
+    std::vector<uint8_t> buzzers()
+    {
+        std::vector<uint8_t> out;
+        for (const auto &p : pips())
+            if (p.aid == 0x2003 && p.data.size() == 3 && p.data[0] == 0x80 && p.data[1] == 0x03)
+                out.push_back(p.data[2]);
+        return out;
+    }
+    static void buzzers_on()
+    {
+        zek_setup_set_mark_beep(zek_setup_get_cur_setup_data(), 1);
+        zek_setup_set_error_beep(zek_setup_get_cur_setup_data(), 1);
+    }
 };
 
 struct RangeRow {
@@ -211,25 +226,33 @@ static bool same_timing(const DM_DATA *a, const DM_DATA *b)
     return true;
 }
 
-// FIT of a source without an OUT point changes no timing; the dialog stays.
+// FIT of a source without an OUT point sounds the error buzzer and changes
+// no timing; the dialog stays.
 TEST_F(DmcConsole, FitWithoutOutChangesNothing)
 {
+    buzzers_on();
     open_dialog(LOGID_P1);
     check();
     auto before = dm_copy();
+    buzzers();
     keycode_dlgmod_dmc(DMK_F1, 0);
+    EXPECT_EQ(buzzers(), std::vector<uint8_t>{3});
     EXPECT_EQ(mode(), DLG_MODE_SETDMC);
     EXPECT_TRUE(same_timing(before.get(), dm()));
     EXPECT_EQ(dm_get_dmc_valid_flag(dm(), LOGID_P1), 0);
 }
 
-// FIT: IN and OUT 20 s apart against a recorder of 10 s gives 200 %.
+// FIT: IN and OUT 20 s apart against a recorder of 10 s gives 200 %, with
+// the mark buzzer.
 TEST_F(DmcConsole, FitStoresTheSpeed)
 {
+    buzzers_on();
     out(LOGID_P1, kT0 + 30 * kSec);
     check();
     open_dialog(LOGID_P1);
+    buzzers();
     keycode_dlgmod_dmc(DMK_F1, 0);
+    EXPECT_EQ(buzzers(), std::vector<uint8_t>{1});
     EXPECT_EQ(mode(), DLG_MODE_INIT);
     EXPECT_EQ(dm_get_dmc_valid_flag(dm(), LOGID_P1), 1);
     EXPECT_EQ(dm_get_dmc_type(dm(), LOGID_P1), 0);
