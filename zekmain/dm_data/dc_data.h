@@ -259,6 +259,8 @@ uint32_t dc_chk_err_reel(const DC_SRC *src);
 void dc_chk_trans(DC_DATA *dc);
 void dc_status(DM_DATA *dm, DC_DATA *dc);
 void dc_split(DM_DATA *dm, DC_DATA *dc);
+void dc_set_split(DM_DATA *dm, DC_DATA *dc, int side);
+void dc_set_split_dur(DM_DATA *dm, DC_DATA *dc, int side);
 void dc_set_split_type(DC_DATA *dc, int side, int32_t duration);
 void dc_set_multi_split_dur(DM_DATA *dm, DC_DATA *dc, int side);
 void dc_mrk_split_in(DM_DATA *dm, DC_DATA *dc);

@@ -349,28 +349,38 @@ void dc_set_split_sts(DC_DATA *dc) {
     }
 }
 
+// A single split entered as a duration: stored when it is not zero.
+void dc_set_split_dur(DM_DATA *dm, DC_DATA *dc, int side) {
+    const int32_t d = dm->splitdata[side].single_dur.tcfield;
+    if (d != 0) dc_set_split_type(dc, side, d);
+}
+
+// One side (0 in, 1 out) of the split, by the DM split status of that side.
+void dc_set_split(DM_DATA *dm, DC_DATA *dc, int side) {
+    if (side != 0 && side != 1) return;
+    dc->bkg.split.info[side].type = 0;
+    switch (dm_get_split_data_stat(dm, side)) {
+    case 1:
+        dc_set_split_dur(dm, dc, side);
+        break;
+    case 2:
+        if (side == 0)
+            dc_mrk_split_in(dm, dc);
+        else
+            dc_mrk_split_out(dm, dc);
+        break;
+    case 3:
+        dc_set_multi_split_dur(dm, dc, side);
+        break;
+    default:
+        break;
+    }
+}
+
 void dc_split(DM_DATA *dm, DC_DATA *dc) {
     dc->bkg.split.base = dm->dmbase;
-    for (int side = 0; side < 2; side++) {
-        dc->bkg.split.info[side].type = 0;
-        switch (dm_get_split_data_stat(dm, side)) {
-        case 1:
-            if (dm->splitdata[side].single_dur.tcfield != 0)
-                dc_set_split_type(dc, side, dm->splitdata[side].single_dur.tcfield);
-            break;
-        case 2:
-            if (side == 0)
-                dc_mrk_split_in(dm, dc);
-            else
-                dc_mrk_split_out(dm, dc);
-            break;
-        case 3:
-            dc_set_multi_split_dur(dm, dc, side);
-            break;
-        default:
-            break;
-        }
-    }
+    dc_set_split(dm, dc, 0);
+    dc_set_split(dm, dc, 1);
     dc_chk_split_err(dc);
     dc_set_split_sts(dc);
 }

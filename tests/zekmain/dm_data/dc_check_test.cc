@@ -685,6 +685,68 @@ TEST_F(DecisionDetail, SplitTypesByEditMode) {
     }
 }
 
+// One side of the split at a time: a single split stores its duration only
+// when it is not zero, a mark is measured from the source point, a multi
+// split takes the edited channels; any other side number touches nothing.
+TEST_F(DecisionDetail, OneSideOfTheSplitAtATime) {
+    const struct {
+        const char *name;
+        int side;
+        uint8_t stat;
+        int32_t single;
+        uint8_t type;
+        int32_t dur;
+    } rows[] = {
+        {"in single", 0, 1, 100, 3, 100},   {"in single of zero", 0, 1, 0, 0, 0},
+        {"out single", 1, 1, -80, 3, -80},  {"out single of zero", 1, 1, 0, 0, 0},
+        {"in mark", 0, 2, 0, 3, 100},       {"in multi", 0, 3, 0, 4, 40},
+        {"no split", 0, 0, 100, 0, 0},      {"side 2", 2, 1, 100, 0, 0},
+    };
+    for (const auto &r : rows) {
+        Edit e;
+        DM_DATA *dm = e.dm.get();
+        rec10(dm);
+        in(dm, 1, 1000);
+        dm->editmode[0] = 0x1C;  // video, audio 1 and 2
+        e.check();
+        DC_DATA *dc = e.dc.get();
+        for (DC_SPLIT_INF &s : dc->bkg.split.info) s = DC_SPLIT_INF{};
+        const int side = r.side == 2 ? 0 : r.side;
+        dc->bkg.split.info[side].type = 9;  // left over from an earlier check
+        dm_set_split_data_stat(dm, side, r.stat);
+        dm->splitdata[side].single_dur.tcfield = r.single;
+        TCPOS m = pos(kT0 + 100);
+        dm_set_mark_split_src(dm, side, 0);
+        dm_set_mark_split_pos(dm, side, &m);
+        dm->splitdata[side].multi_dur[0].tcfield = 40;
+        dm->splitdata[side].multi_dur[1].tcfield = 60;
+        if (r.stat == 1 && r.side != 2)
+            dc_set_split_dur(dm, dc, side);
+        else
+            dc_set_split(dm, dc, r.side);
+        const DC_SPLIT_INF &s = dc->bkg.split.info[side];
+        if (r.side == 2) {
+            EXPECT_EQ(s.type, 9) << r.name;
+            continue;
+        }
+        if (r.stat == 1 && r.type == 0) {
+            EXPECT_EQ(s.type, 9) << r.name;  // nothing stored
+        } else {
+            EXPECT_EQ(s.type, r.type) << r.name;
+        }
+        if (r.type != 0) {
+            EXPECT_EQ(s.dur, r.dur) << r.name;
+        }
+        // Through dc_set_split the side starts from no split.
+        if (r.stat == 1 && r.single != 0) {
+            dc->bkg.split.info[side].type = 9;
+            dm->splitdata[side].single_dur.tcfield = 0;
+            dc_set_split(dm, dc, side);
+            EXPECT_EQ(dc->bkg.split.info[side].type, 0) << r.name << " again with zero";
+        }
+    }
+}
+
 TEST_F(DecisionDetail, SourceSlotsAndCRolls) {
     Edit e;
     DM_DATA *dm = e.dm.get();
