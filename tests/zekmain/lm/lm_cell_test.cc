@@ -1,5 +1,7 @@
 // The cell store: list set-up, taking and freeing nodes, linking, unlinking
 // and moving runs of edits.
+#include <algorithm>
+
 #include "tests/zekmain/support/lm_kit.h"
 
 using namespace lm_kit;
@@ -204,4 +206,32 @@ TEST(CellStore, MoveRunsToHeadTailAndNowhere) {
     EXPECT_EQ(L.h()->listLen, 5u);
     EXPECT_EQ(L.h()->curPos, cur);
     check_links(L.l);
+}
+
+// A run of edits taken out of the list keeps its inner links; freeing the
+// first edit of the run returns that edit's cells only, never the edits
+// its next word still names.
+TEST(CellStore, FreeingAnEditOfARemovedRunFreesThatEditOnly)
+{
+    List L(8);
+    auto v = link_nodes(L.l, 3); // a b c
+    ASSERT_EQ(lm_remove(L.l, v[0], v[1], 2), 0);
+    ASSERT_EQ(L.l[v[0]].nextEDIT, v[1]);
+    const uint32_t free_before = L.h()->freeLen;
+    ASSERT_EQ(lm_freeNode(L.l, v[0]), 0);
+    EXPECT_EQ(L.h()->freeLen, free_before + 1);
+    EXPECT_EQ(L.h()->freeHead, v[0]);
+    EXPECT_NE(L.l[v[0]].nextEDIT, v[1]);
+    // The second edit of the run is still its own node: freeing it as well
+    // counts one more cell, and the free list then holds every cell once.
+    ASSERT_EQ(lm_freeNode(L.l, v[1]), 0);
+    EXPECT_EQ(L.h()->freeLen, free_before + 2);
+    std::vector<uint32_t> seen;
+    for (uint32_t c = L.h()->freeHead; c != 0 && seen.size() < 8; c = L.l[c].nextEDIT)
+        seen.push_back(c);
+    EXPECT_EQ(seen.size(), L.h()->freeLen);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), v[1]), 1);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), v[2]), 0);
+    EXPECT_EQ(L.h()->listLen, 1u);
+    EXPECT_EQ(L.h()->listHead, v[2]);
 }
