@@ -11,6 +11,7 @@
 #include "qx2/objects/objects.h"
 #include "qx2/objects/places.h"
 #include "qx2/runtime/dispatch.h"
+#include "qx2/runtime/sysconf.h"
 #include "tests/qx2/support/fmem_file_kit.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,20 @@ protected:
             notify("Frame Mem@Clip@Start TC@FM" + std::to_string(fm) + "#0,4," + std::to_string(start));
         if (stop >= 0)
             notify("Frame Mem@Clip@Stop TC@FM" + std::to_string(fm) + "#0,4," + std::to_string(stop));
+    }
+    // The lines of a trim of clip (with its letter) on FM1 alone: each
+    // frame register deleted with its pause, then the recall.
+    static std::vector<std::string> trim_lines(const std::string &clip, const std::vector<int> &frames)
+    {
+        std::vector<std::string> want;
+        for (int f : frames) {
+            char t[80];
+            std::snprintf(t, sizeof t, "put Frame Mem@File@Delete Thumbnail@Single#%s%04d", clip.c_str(), f);
+            want.push_back(t);
+            want.push_back("QX2WAIT#1");
+        }
+        want.push_back("put Frame Mem@Clip@Recall@FM1#0," + clip);
+        return want;
     }
     // Channel 0-7 chosen as the FM2 object's touch would.
     static void choose(int channel, bool dual = false)
@@ -240,16 +255,36 @@ TEST_F(ClipTrim, OnlyAStartOrOnlyAStopPointTrimsOneEnd)
         points(1, c.start, c.stop);
         puts();
         pcfm2::clip_trim_sel_core();
-        std::vector<std::string> want;
-        for (int f : c.deleted) {
-            char t[80];
-            std::snprintf(t, sizeof t, "put Frame Mem@File@Delete Thumbnail@Single#MAB%04d", f);
-            want.push_back(t);
-            want.push_back("QX2WAIT#1");
-        }
-        want.push_back("put Frame Mem@Clip@Recall@FM1#0,MAB");
+        std::vector<std::string> want = trim_lines("MAB", c.deleted);
         EXPECT_EQ(puts(), want) << c.start << "," << c.stop;
     }
+}
+
+// In clip skip mode a clip frame takes two frame registers and the points
+// count clip frames: the registers behind the stop point's pair and before
+// the start point's go, by whether the clip has an odd or even number of
+// registers.
+TEST_F(ClipTrim, ClipSkipDeletesRegisterPairsOutsideThePoints)
+{
+    struct Case {
+        int registers;            // frame registers of the clip
+        std::vector<int> deleted; // register frame numbers, from the end
+    } cases[] = {{10, {9, 8, 1, 0}}, {11, {10, 9, 8, 1, 0}}};
+    SYS_RefSwrActiveLine = 3;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.registers);
+        bank(64);
+        store(clip("SK", c.registers, 1));
+        open(0x25220000);
+        output(1, "MSK0000");
+        points(1, 1, 3);
+        puts();
+        pcfm2::clip_trim_sel_core();
+        std::vector<std::string> want = trim_lines("MSK", c.deleted);
+        EXPECT_EQ(puts(), want);
+        open(0x25210000);
+    }
+    SYS_RefSwrActiveLine = 0;
 }
 
 // The pair shows the main half on FM1 and the sub half on FM2: both halves
