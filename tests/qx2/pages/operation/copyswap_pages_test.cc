@@ -1,6 +1,7 @@
 // Copy/Swap pages in the menu runtime: the lists and knobs of each page,
 // the grouping of the grouped lists, the availability of Copy and Swap,
 // and the lines Copy, Swap and Undo send.
+#include "qx2/objects/ls_status.h"
 #include "qx2/pages/operation/pc_copy.h"
 #include "qx2/runtime/dispatch.h"
 #include "qx2/runtime/graphics.h"
@@ -47,6 +48,13 @@ protected:
         int c = BT_GetVisible(49), s = BT_GetVisible(50);
         EXPECT_EQ(c, s);
         return c;
+    }
+    // 1 when the row is drawn grey in both lists, 0 when in neither.
+    static int row_grey(int row)
+    {
+        int a = LS_GetStatus(1, 1, row), b = LS_GetStatus(2, 1, row);
+        EXPECT_EQ(a, b) << row;
+        return a;
     }
     static void data_select(const char *value)
     {
@@ -210,6 +218,8 @@ TEST_F(CopySwap, SubWipeRowsOfBanksWithoutMultiProgram2AreGrey)
     EXPECT_EQ(ListDataGray[1], 0);
     EXPECT_EQ(ListDataGray[2], 1);
     EXPECT_EQ(ListDataGray[3], 1);
+    for (int r = 0; r < 4; r++)
+        EXPECT_EQ(row_grey(r), r == 1 ? 0 : 1) << r;
     EXPECT_EQ(copy_swap_grey(), 1); // rows 0 and 0
     pick(1, 1);
     EXPECT_EQ(copy_swap_grey(), 1);
@@ -234,6 +244,7 @@ TEST_F(CopySwap, Type256GreysFlag10Rows)
         bool grey;
     } rows[] = {{6, true}, {8, true}, {4, false}, {33, true}, {35, true}, {37, true}, {36, false}, {15, true}};
     for (auto r : rows) {
+        EXPECT_EQ(row_grey(r.row), r.grey ? 1 : 0) << r.row;
         pick(1, r.row);
         pick(2, 0);
         EXPECT_EQ(copy_swap_grey(), r.grey ? 1 : 0) << r.row;
@@ -241,9 +252,11 @@ TEST_F(CopySwap, Type256GreysFlag10Rows)
         pick(2, r.row);
         EXPECT_EQ(copy_swap_grey(), r.grey ? 1 : 0) << r.row;
     }
-    // On another type the same rows copy.
+    // On another type the same rows are neither grey nor held back.
     switcher(2);
     show(0x31150000);
+    for (auto r : rows)
+        EXPECT_EQ(row_grey(r.row), 0) << r.row;
     pick(1, 37);
     EXPECT_EQ(copy_swap_grey(), 0);
 }
