@@ -292,4 +292,73 @@ TEST(AddPageOffset, BankAndKey)
     GL_NowPage = 0;
 }
 
+// Every row of the offset table: the bank from component 0, then at most
+// one of the component-1 rows; names compare exactly.
+struct OffsetRow {
+    const char *c0, *c1;
+    uint32_t now_page, id, expect;
+};
+const OffsetRow kOffsets[] = {
+    {nullptr, "Key2", 0x11110000, 0x11110000, 0x11110000},  // no component 0: nothing at all
+    {"M/E-1", "Key1", 0x11110000, 0x11110000, 0x11110000},
+    {"M/E-2", nullptr, 0x12110000, 0x11110000, 0x12110000}, // no component 1: the bank only
+    {"M/E-3", "Key1", 0x13110000, 0x11110000, 0x13110000},
+    {"PGM/PST", "Key1", 0x14110000, 0x11110000, 0x14110000},
+    {"Other", "Key2", 0x11110000, 0x11110000, 0x11210000},
+    {"M/E-1", "Key2", 0x11210000, 0x11110000, 0x11210000},
+    {"M/E-1", "DSK2", 0x11210000, 0x11110000, 0x11210000},
+    {"M/E-1", "CCR2", 0x11210000, 0x11110000, 0x11210000},
+    {"M/E-1", "Key3", 0x11310000, 0x11110000, 0x11310000},
+    {"M/E-2", "DSK3", 0x12310000, 0x11110000, 0x12310000},
+    {"M/E-1", "Key4", 0x11410000, 0x11110000, 0x11410000},
+    {"M/E-3", "DSK4", 0x13410000, 0x11110000, 0x13410000},
+    {"M/E-1", "key2", 0x11110000, 0x11110000, 0x11110000},   // exact names only
+    {"M/E-2", "VQE Wipe", 0x16610000, 0x11610000, 0x16610000}, // SUB side
+    {"M/E-2", "VQE Wipe", 0x12610000, 0x11610000, 0x12610000}, // main side
+    {"M/E-1", "Misc", 0x15710000, 0x11710000, 0x15710000},     // SUB side, id in the main banks
+    {"PGM/PST", "Misc", 0x18710000, 0x11710000, 0x18710000},
+    {"M/E-1", "Misc", 0x15710000, 0x15710000, 0x15710000},     // id already past the main banks
+    {"M/E-2", "Misc", 0x16710000, 0x14710000, 0x15710000},     // past them once the bank is added
+    {"M/E-1", "Misc", 0x11710000, 0x11710000, 0x11710000},     // main side
+};
+
+TEST(AddPageOffset, EveryRow)
+{
+    for (const OffsetRow &r : kOffsets) {
+        const char *tree[8] = {r.c0, r.c1};
+        GL_NowTree = tree;
+        GL_NowPage = r.now_page;
+        uint32_t id = r.id;
+        EXPECT_EQ(AddPageOffset(&id), 0);
+        EXPECT_EQ(id, r.expect) << (r.c0 ? r.c0 : "-") << " " << (r.c1 ? r.c1 : "-") << std::hex << " " << r.now_page;
+    }
+    GL_NowTree = nullptr;
+    GL_NowPage = 0;
+}
+
+// The characters each cleaner replaces, and where a control byte ends the text.
+TEST(Clean, EachCleanerItsOwnSet)
+{
+    struct Row {
+        int (*clean)(char *);
+        const char *in, *out;
+        int left;
+    } rows[] = {
+        {StrFileName, " \"*,./:;<>?\\|", "_____________", 1},
+        {StrFatFileName, " \"*,./:;<>?\\|", "___,.__;_____", 1},
+        {StrRegName, " \"*,./:;<>?\\|", "____________|", 1},
+        {StrSourceName, "a, b.c/d|e", "a_ b.c/d|e", 1},
+        {StrSourceName, "ab\x7f" "c", "ab\x7f" "c", 1}, // 0x7F is not below the blank
+        {StrSourceName, "ab\x1f,c", "ab", 1},
+        {StrRegName, "\x80" "ab", "", 0},
+        {StrFatFileName, "a b\nc", "a_b", 1},
+    };
+    for (const Row &r : rows) {
+        char buf[32];
+        ktr_strncpy(buf, r.in, sizeof buf);
+        EXPECT_EQ(r.clean(buf), r.left) << r.in;
+        EXPECT_STREQ(buf, r.out) << r.in;
+    }
+}
+
 } // namespace
