@@ -769,8 +769,12 @@ TEST_F(StatusObject, WipePositionCross)
         // The corners of the 3 by 3 outline around the cross.
         EXPECT_EQ(screen.pixel(100 + c.px - 1, 75 + c.py - 1), 0xFFFFFFu) << c.h;
         EXPECT_EQ(screen.pixel(100 + c.px + 1, 75 + c.py + 1), 0xFFFFFFu) << c.h;
-        // The two lines through it.
+        // The two lines through it: 49 pixels across, 37 down.
         EXPECT_EQ(white_in_row(screen, 75 + c.py, 126, 174), 49) << c.h;
+        int down = 0;
+        for (int y = 75 + 26; y <= 75 + 62; y++)
+            down += screen.pixel(100 + c.px, y) == 0xFFFFFFu;
+        EXPECT_EQ(down, 37) << c.h;
     }
 }
 
