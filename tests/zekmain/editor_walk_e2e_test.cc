@@ -338,7 +338,9 @@ TEST_F(EditorFileListWalk, FrameMemoryFileListOpensUpdatesSortsAndCloses)
     const std::vector<Step> steps = {
         {"flist_fm_sources", {0x1027, KeyF10}},
         {"flist_fm1", {fkey(1)}},
-        {"flist_fm1_updated", {}, nullptr, nullptr, {0, 0, 0, 0}, {}, [&] { fm1_list_update(); }},
+        // The screen counts once the rows are in: while the list is asked for
+        // the message line says IN PROGRESS over the old, empty list.
+        {"flist_fm1_updated", {}, nullptr, nullptr, {0, 0, 0, 0}, {}, [&] { fm1_list_update(); }, {20, 52, 430, 34}},
         {"flist_fm1_down", {KeyDown}},
         {"flist_fm1_sort", {fkey(2)}},
         {"flist_fm1_sorted_z_a", {fkey(4)}},
