@@ -403,8 +403,7 @@ int ax_check_possible(AX_SRC_DATA *src, AX_DATA *plan)
         return 0;
     DC_DATA *dc = src->p_dc;
     if (!ax_check_emd(src->edit, src->part, &dc->emd)) {
-        ax_err_clear(&src->ax_err);
-        src->ax_err.err_stat = DISP_ERROR_MSG_UNKNOWN;
+        ax_refuse_unknown(src);
         return 0;
     }
     if (src->edit <= AX_EDIT_SW_PVW && (dc->edt_sts & DC_STS_EXEC))
